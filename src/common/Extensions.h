@@ -1,6 +1,7 @@
 #pragma once
 // Helpers on the engine's object tree and colours that panels share (the widget styling
 // helpers live with the UI toolkit's widgets).
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,5 +51,11 @@ public:
     template <class T>
     static engine::Ref<T> GetOrAddComponent(engine::Ref<engine::GameObject> go) {
         return go ? go->GetOrAddComponent<T>() : engine::Ref<T>();
+    }
+    // The T of the component's own object, attached there when it has none.
+    template <class T, class C>
+        requires std::derived_from<C, engine::Component>
+    static engine::Ref<T> GetOrAddComponent(engine::Ref<C> component) {
+        return component ? GetOrAddComponent<T>(component->gameObject()) : engine::Ref<T>();
     }
 };

@@ -284,10 +284,11 @@ std::string UtilityTools::GetTinySystemInfo() {
 
 std::string UtilityTools::GetSysInfo() {
     CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetSysInfo_String__Delegate", nullptr);
+    // The limit counts characters as the game does: a device named in Chinese is not three times as long.
     std::string full = GetSimpleSystemInfo(false);
-    if (full.size() < 301) return full;
+    if (common::Utf16::Length(full) < 301) return full;
     std::string small = GetSimpleSystemInfo(true);
-    if (small.size() < 301) return small;
+    if (common::Utf16::Length(small) < 301) return small;
     return GetTinySystemInfo();
 }
 

@@ -469,8 +469,7 @@ int32_t LoadConfigManager::GetItemID(std::string_view data_) {
         return 0;
     }
     if (kind == "2") {
-        // The bind flag is a fixed field of a skill book: an entry without it is malformed.
-        if (parts.size() < 5) throw std::invalid_argument("skill-book reward entry lacks its bind flag");
+        // Only the level and the effect name the book; count and bind flag are not read here.
         int32_t zz = StrictInt(parts, 1), eff = StrictInt(parts, 2);
         for (const T_base_item* r : skilllBookList())
             if (r->ZZ_LEVEL == zz && r->EFFECT_VALUE == eff) return checked(r->ITEM_ID);

@@ -29,8 +29,7 @@ void CServicesPlayer::SendUpdateGameStep(int step) {
     Send(msg);
 }
 
-void CServicesPlayer::SendReConnection(const std::string& userName, int playerId, const std::string& site,
-                                       int connectionFlag) {
+void CServicesPlayer::SendReConnection(const std::string& userName, int playerId, const std::string& site) {
     CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendReConnection_String_Int32_String_Void__Delegate", nullptr, userName,
                      playerId, site);
     C_USER_RECONNECTION msg;
@@ -39,7 +38,8 @@ void CServicesPlayer::SendReConnection(const std::string& userName, int playerId
     // A reconnection before any map was entered names no role.
     const bool inMap = !CurrentMapId || CurrentMapId() != 0;
     msg.set_playerid(inMap ? playerId : 0);
-    msg.set_connectionflag(connectionFlag);
+    const auto& flag = NetSocket::NetworkManager::links().connectionFlag;
+    msg.set_connectionflag(flag ? flag() : 0);
     Send(msg);
 }
 

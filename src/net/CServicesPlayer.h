@@ -19,8 +19,8 @@ public:
     // C_UPDATE_GAME_STEP with a progress code (20 once the game connection is open).
     static void SendUpdateGameStep(int step);
     // C_USER_RECONNECTION after a reconnect; playerId goes as 0 while the current map id is 0.
-    static void SendReConnection(const std::string& userName, int playerId, const std::string& site,
-                                 int connectionFlag);
+    // The connection value is the one the last login reply issued (the network's links).
+    static void SendReConnection(const std::string& userName, int playerId, const std::string& site);
     // The map manager's current map id (0 without a map manager); set by the map's home.
     static inline std::function<int32_t()> CurrentMapId;
 

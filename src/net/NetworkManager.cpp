@@ -358,7 +358,7 @@ void NetworkManager::ApplyReconnectedSuccess() {
     ChangeState(eNetworkState::Connectted);
     const auto& l = links();
     CServicesPlayer::SendReConnection(l.userName ? l.userName() : std::string(), l.roleId ? l.roleId() : 0,
-                                      ClientHandle().Site, l.connectionFlag ? l.connectionFlag() : 0);
+                                      ClientHandle().Site);
 }
 
 void NetworkManager::ApplyReConnectFailed() {

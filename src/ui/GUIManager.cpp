@@ -150,6 +150,14 @@ void GUIManager::Start() {
     if (!pad_Bag) engine::LogWarning("the UI root has no bag panel: the package holds no UIPrefabs/Pad_Bag");
 }
 
+// Hiding the UI root (the capture tool's "关闭UI") unregisters the manager; showing it again must
+// let messages open panels again, so the manager's ids come back with it.
+void GUIManager::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__OnEnable_Void__Delegate", this);
+    if (s_instacne != this || !msgIds().empty()) return;
+    if (const CorvEventFrame::MsgIdRange* r = CorvEventFrame::FindMsgIdRange("GuiManagerEvents")) RegistMsgId(*r);
+}
+
 void GUIManager::OnDisable() {
     CORV_HOTFIX_HOOK(void, "__GUIManager__OnDisable_Void__Delegate", this);
     CorvEventFrame::UIBase::HandleDisable();
@@ -501,6 +509,26 @@ engine::Ref<PadBase> GUIManager::MapPanel() {
 void GUIManager::set_MapPanel(engine::Ref<PadBase> pad) {
     CORV_HOTFIX_HOOK(void, "__GUIManager__set_MapPanel_PadBase_Void__Delegate", nullptr, pad);
     if (s_instacne) s_instacne->_mapPanel = pad;
+}
+
+engine::Ref<PadBase> GUIManager::pad_LoginGift() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_pad_LoginGift_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::_pad_LoginGift);
+}
+
+void GUIManager::set_pad_LoginGift(engine::Ref<PadBase> pad) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__set_pad_LoginGift_PadBase_Void__Delegate", nullptr, pad);
+    if (s_instacne) s_instacne->_pad_LoginGift = pad;
+}
+
+engine::Ref<PadBase> GUIManager::pad_Photograph() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_pad_Photograph_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::_pad_Photograph);
+}
+
+void GUIManager::set_pad_Photograph(engine::Ref<PadBase> pad) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__set_pad_Photograph_PadBase_Void__Delegate", nullptr, pad);
+    if (s_instacne) s_instacne->_pad_Photograph = pad;
 }
 
 void GUIManager::set_Pad_Bag(engine::Ref<PadBase> pad) {

@@ -49,6 +49,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnEnable() override;
     void OnDisable() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void HandleDestroy() override;
@@ -194,6 +195,10 @@ public:
     static void set_Pad_Bag(engine::Ref<PadBase> pad);
     static engine::Ref<PadBase> MapPanel();
     static void set_MapPanel(engine::Ref<PadBase> pad);
+    static engine::Ref<PadBase> pad_LoginGift();
+    static void set_pad_LoginGift(engine::Ref<PadBase> pad);
+    static engine::Ref<PadBase> pad_Photograph();
+    static void set_pad_Photograph(engine::Ref<PadBase> pad);
     static engine::Ref<PadBase> Pad_CopyGuide();
     static engine::Ref<PadBase> Pad_GiveFlowers();
     static engine::Ref<PadBase> Pad_LoadResPanel();
@@ -382,8 +387,8 @@ public:
     int _cacheMaxCount = 0;
 
     // The game reaches these through properties named without the first underscore
-    // (pad_GHua, pad_LoginGift, pad_Photograph, pad_QorxJoyStick, pad_lookinfo) and headsText
-    // below through HeadsText.
+    // (pad_GHua, pad_QorxJoyStick, pad_lookinfo; pad_LoginGift and pad_Photograph above) and
+    // headsText below through HeadsText.
     // Panels supplied with the UI root.
     engine::Ref<PadBase> _MainGUIPanel, _TimeLinePanel, _pad_Tutorial, pad_Bag, _pad_QorxJoyStick, _effectManager,
         _npcPanel, pad_LoadResPanel;

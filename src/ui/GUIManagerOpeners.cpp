@@ -32,6 +32,8 @@ struct PanelSlot {
     void (*set)(engine::Ref<PadBase>) = nullptr;
     constexpr PanelSlot(PanelField f) : field(f) {}
     constexpr PanelSlot(engine::Ref<PadBase> (*g)(), void (*s)(engine::Ref<PadBase>)) : get(g), set(s) {}
+    // Read through the property, stored straight into its field.
+    constexpr PanelSlot(engine::Ref<PadBase> (*g)(), PanelField f) : field(f), get(g) {}
 };
 
 engine::Ref<PadBase> Read(const PanelSlot& slot, GUIManager* ui) {
@@ -41,7 +43,7 @@ engine::Ref<PadBase> Read(const PanelSlot& slot, GUIManager* ui) {
 
 void Write(const PanelSlot& slot, GUIManager* ui, engine::Ref<PadBase> pad) {
     if (slot.set) slot.set(std::move(pad));
-    else if (ui) ui->*slot.field = std::move(pad);
+    else if (ui && slot.field) ui->*slot.field = std::move(pad);
 }
 
 struct OpenerSpec {
@@ -55,7 +57,7 @@ struct OpenerSpec {
 constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_Presige", 'A', "Pad_Prestige", &GUIManager::_pad_Prestige, OpenerKind::Plain},
     {"ShowPad_GetMarry", 'A', "Pad_GetMarry", &GUIManager::_pad_GetMarryPanel, OpenerKind::Plain},
-    {"ShowPad_ScreenCapture", 'B', "Pad_Photograph", &GUIManager::_pad_Photograph, OpenerKind::KeepNeedBack},
+    {"ShowPad_ScreenCapture", 'B', "Pad_Photograph", {&GUIManager::pad_Photograph, &GUIManager::set_pad_Photograph}, OpenerKind::KeepNeedBack},
     {"ShowPad_Achievement", 'A', "Pad_Achievement", &GUIManager::_pad_Achievement, OpenerKind::Plain},
     {"ShowPad_Active", 'A', "Pad_Active", &GUIManager::_pad_Active, OpenerKind::Plain},
     {"ShowPad_BaBieTa", 'A', "Pad_BaBieTa", &GUIManager::_pad_BaBieTa, OpenerKind::Plain},
@@ -97,7 +99,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_LoadChapterPanel", 'B', "Pad_Chapter", &GUIManager::pad_chapter, OpenerKind::Plain},
     {"ShowPad_LookInfo", 'A', "Pad_LookInfo", &GUIManager::_pad_lookinfo, OpenerKind::LookInfo},
     {"ShowPad_LoadResPanel", 'B', "Pad_LoadResPanel", &GUIManager::_pad_LoadResPanel, OpenerKind::Plain},
-    {"ShowPad_LogiGift", 'A', "Pad_LoginGift", &GUIManager::_pad_LoginGift, OpenerKind::Plain},
+    {"ShowPad_LogiGift", 'A', "Pad_LoginGift", {&GUIManager::pad_LoginGift, &GUIManager::_pad_LoginGift}, OpenerKind::Plain},
     {"ShowPad_LotteryNormal", 'B', "Pad_LotteryNormal", &GUIManager::_pad_LotteryNormal, OpenerKind::Plain},
     {"ShowPad_LotteryPanel", 'B', "Pad_Lottery", &GUIManager::_pad_Lottery, OpenerKind::Plain},
     {"ShowPad_LuckyBag", 'B', "Pad_LuckyBag", &GUIManager::_pad_LuckyBag, OpenerKind::Plain},

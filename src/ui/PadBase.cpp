@@ -356,8 +356,7 @@ void PadBase::BaseOnEnable() {
         // Panels never unloaded take their resources again on each show while they come
         // from bundles.
         if (!PadHost::disableDynamicLoadAtlas && PadConst::Contains(PadConst::DontUnLoadPanels, name) && !isLoading) {
-            loadChain_ = std::make_shared<std::function<void()>>();
-            CheckResource();
+            CheckResource({});
         }
         if (!PadConst::Contains(PadConst::NoHidePanels, name)) {
             if (HasCallBack) PushNeedCallbackUrl();
@@ -700,24 +699,23 @@ void PadBase::ResetStatics() {
 
 void PadBase::DelayAction(int framTimes, std::function<void()> action) {
     CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_Int32_Action_Void__Delegate", this, framTimes, action);
-    engine::Ref<engine::GameObject> go = gameObject();
     if (framTimes < 1) {
         if (action) action();
         return;
     }
-    engine::SharedRoutineRunner().StartCoroutine(FrameDelay(go, framTimes, std::move(action)));
+    engine::SharedRoutineRunner().StartCoroutine(DoAction(framTimes, std::move(action)));
 }
 
 void PadBase::DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> action) {
     CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Void__Delegate", this, yieldDelay, action);
-    StartCoroutine(YieldDelayThen(yieldDelay, std::move(action)));
+    StartCoroutine(DoAction(yieldDelay, std::move(action)));
 }
 
 void PadBase::DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> inTimeAction,
                           std::function<void()> onTimeAction) {
     CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Action_Void__Delegate", this, yieldDelay,
                      inTimeAction, onTimeAction);
-    StartCoroutine(KrellActionUtils::InTimeDelay(yieldDelay, std::move(inTimeAction), std::move(onTimeAction)));
+    StartCoroutine(DoAction(yieldDelay, std::move(inTimeAction), std::move(onTimeAction)));
 }
 
 void PadBase::DelayActionSeconds(float seconds, std::function<void()> action) {
@@ -734,13 +732,44 @@ void PadBase::DelayActionSeconds(float seconds, std::function<void()> inTimeActi
 
 void PadBase::DelayAction(std::function<bool()> funcBool, std::function<void()> action) {
     CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_Func_Action_Void__Delegate", this, funcBool, action);
-    StartCoroutine(ConditionDelay({}, false, std::move(funcBool), std::move(action)));
+    StartCoroutine(DoAction(std::move(funcBool), std::move(action)));
 }
 
 void PadBase::DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
                           std::function<void()> action) {
     CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_GameObject_Func_Action_Void__Delegate", this, go, funcBool, action);
-    StartCoroutine(ConditionDelay(go, true, std::move(funcBool), std::move(action)));
+    StartCoroutine(DoAction(go, std::move(funcBool), std::move(action)));
+}
+
+engine::Routine PadBase::DoAction(int framTimes, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PadBase__DoAction_Int32_Action_IEnumerator__Delegate", this, framTimes,
+                     action);
+    return FrameDelay(gameObject(), framTimes, std::move(action));
+}
+
+engine::Routine PadBase::DoAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PadBase__DoAction_YieldInstruction_Action_IEnumerator__Delegate", this,
+                     yieldDelay, action);
+    return YieldDelayThen(yieldDelay, std::move(action));
+}
+
+engine::Routine PadBase::DoAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> inTimeAction,
+                                  std::function<void()> onTimeAction) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PadBase__DoAction_YieldInstruction_Action_Action_IEnumerator__Delegate", this,
+                     yieldDelay, inTimeAction, onTimeAction);
+    return KrellActionUtils::InTimeDelay(yieldDelay, std::move(inTimeAction), std::move(onTimeAction));
+}
+
+engine::Routine PadBase::DoAction(std::function<bool()> funcBool, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PadBase__DoAction_Func_Action_IEnumerator__Delegate", this, funcBool, action);
+    return ConditionDelay({}, false, std::move(funcBool), std::move(action));
+}
+
+engine::Routine PadBase::DoAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
+                                  std::function<void()> action) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PadBase__DoAction_GameObject_Func_Action_IEnumerator__Delegate", this, go,
+                     funcBool, action);
+    return ConditionDelay(go, true, std::move(funcBool), std::move(action));
 }
 
 // ---------------------------------------------------------------- resources
@@ -783,24 +812,25 @@ void PadBase::LoadResource(std::function<void()> act, std::function<void()> befa
         engine::Ref<PadBase> self(this);
         const bool cacheable = !PadConst::Contains(PadConst::DontUnLoadPanels, padName());
         const bool isTutorial = padName() == "Pad_Tutorial";
-        loadChain_ = std::make_shared<std::function<void()>>([self, act = std::move(act), cacheable, isTutorial] {
+        std::function<void()> chain = [self, act = std::move(act), cacheable, isTutorial] {
             if (act) act();
             PadBase* p = self.get();
             if (!p) return;
             if (cacheable)
                 if (GUIManager* ui = GUIManager::Instance()) ui->AddCache(p->gameObject());
             if (!isTutorial) p->GuideCheck();
-        });
+        };
         if (befact) befact();
-        CheckResource();
+        CheckResource(std::move(chain));
     } catch (const std::exception& e) {
         engine::LogError(fmt::format("PadBase.LoadResource {}: {}", padName(), e.what()));
         throw;
     }
 }
 
-void PadBase::CheckResource() {
-    CORV_HOTFIX_HOOK(void, "__PadBase__CheckResource_Void__Delegate", this);
+void PadBase::CheckResource(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CheckResource_Action_Void__Delegate", this, act);
+    loadChain_ = std::make_shared<std::function<void()>>(std::move(act));
     engine::Ref<PadBase> self(this);
     isLoading = true;
     loadExpected_ = 0;

@@ -104,6 +104,14 @@ public:
     void DelayAction(std::function<bool()> funcBool, std::function<void()> action);
     void DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
                      std::function<void()> action);
+    // The routine of each DelayAction form, one form each, built and not yet started.
+    engine::Routine DoAction(int framTimes, std::function<void()> action);
+    engine::Routine DoAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> action);
+    engine::Routine DoAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> inTimeAction,
+                             std::function<void()> onTimeAction);
+    engine::Routine DoAction(std::function<bool()> funcBool, std::function<void()> action);
+    engine::Routine DoAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
+                             std::function<void()> action);
 
     // --- resources ---
     // Entry point of every opener: loads the declared textures, then runs act (normally the
@@ -247,8 +255,8 @@ protected:
 
 private:
     void RunLoadedSteps(const std::function<void()>& act);
-    // Requests every declared resource and ends the load (loadChain_) when all have answered.
-    void CheckResource();
+    // Requests every declared resource and runs act (kept as loadChain_) when all have answered.
+    void CheckResource(std::function<void()> act);
     void GuideCheck();
     void OnResourceLoaded(int generation);
     void OnResourceFailed(int generation, const std::string& name);

@@ -148,9 +148,16 @@ void PageBase::Step(const std::shared_ptr<LoadState>& s) {
 }
 
 void PageBase::LoadTextureUi(engine::Ref<UITexture> widget, const std::string& txtName, bool needMakePerfect,
-                             std::function<void()> act, std::function<void()> onFailed) {
+                             std::function<void()> act) {
     CORV_HOTFIX_HOOK(void, "__PageBase__LoadTextureUi_UITexture_String_Boolean_Action_Void__Delegate", this, widget,
-                     txtName, needMakePerfect, act, onFailed);
+                     txtName, needMakePerfect, act);
+    LoadTextureUi(std::move(widget), txtName, needMakePerfect, std::move(act), {});
+}
+
+void PageBase::LoadTextureUi(engine::Ref<UITexture> widget, const std::string& txtName, bool needMakePerfect,
+                             std::function<void()> act, std::function<void()> onFailed) {
+    CORV_HOTFIX_HOOK(void, "__PageBase__LoadTextureUi_UITexture_String_Boolean_Action_Action_Void__Delegate", this,
+                     widget, txtName, needMakePerfect, act, onFailed);
     if (!widget) {
         // No widget to fill: count it as done so the page does not wait for it.
         if (act) act();

@@ -39,7 +39,10 @@ public:
     void InitExtralData();
     bool IsShow() const;
     void LoadTextureUi(engine::Ref<UITexture> widget, const std::string& txtName, bool needMakePerfect,
-                       std::function<void()> act, std::function<void()> onFailed = {});
+                       std::function<void()> act);
+    // The same, with onFailed run when the texture does not load (the page's own load counts it).
+    void LoadTextureUi(engine::Ref<UITexture> widget, const std::string& txtName, bool needMakePerfect,
+                       std::function<void()> act, std::function<void()> onFailed);
     // Loads a nested page template and remembers its key for release.
     template <class T>
     void LoadPageAsync(const std::string& path, engine::Ref<T> page, engine::Ref<engine::Transform> parent,

@@ -32,3 +32,5 @@ void QorxCheckRay::OpenBag() {
     if (GUIManager* ui = GUIManager::Instance())
         if (PadBase* bag = ui->pad_Bag.get()) bag->ShowPad(true, 1);
 }
+
+void QorxCheckRay::Update() { CORV_HOTFIX_HOOK(void, "__QorxCheckRay__Update_Void__Delegate", this); }

@@ -13,6 +13,8 @@ class QorxCheckRay : public engine::Behaviour {
 public:
     static void SetPath(engine::Ref<engine::GameObject> go);
     void OpenBag();
+    // Nothing to do each frame; a fix can fill its slot.
+    void Update() override;
 
     bool helperEnabled = false;
     static inline engine::Ref<engine::GameObject> lastClick;

@@ -20,6 +20,7 @@
 
 #include "common/GameTexts.h"
 #include "common/OrderedMap.h"
+#include "common/StringFormat.h"
 #include "config/tables/extras/ItemQuality.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -74,6 +75,12 @@ public:
     // --- Text, number and time formatting -----------------------------------------------
     template <class... A>
     static std::string Format(std::string_view format, const A&... args);
+    // The one-, two- and three-value forms, each with its slot (the template hands them over);
+    // the four-value form runs as compiled.
+    static std::string Format(std::string_view format, const common::FormatArg& arg0);
+    static std::string Format(std::string_view format, const common::FormatArg& arg0, const common::FormatArg& arg1);
+    static std::string Format(std::string_view format, const common::FormatArg& arg0, const common::FormatArg& arg1,
+                              const common::FormatArg& arg2);
     static std::string ConvertToSpecNum(std::string_view temp, std::string_view prefix);
     static std::string tansformTxt(std::string_view group, std::string_view key);
     static std::string GetHtmlText(std::string_view grp, std::string_view key);
@@ -326,6 +333,10 @@ private:
 
 template <class... A>
 std::string UIUtility::Format(std::string_view format, const A&... args) {
-    sBuilder = common::StringFormat::Format(format, args...);
-    return sBuilder;
+    if constexpr (sizeof...(A) >= 1 && sizeof...(A) <= 3) {
+        return Format(format, common::FormatArg(args)...);
+    } else {
+        sBuilder = common::StringFormat::Format(format, args...);
+        return sBuilder;
+    }
 }

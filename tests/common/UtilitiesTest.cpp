@@ -230,6 +230,19 @@ TEST(UtilityToolsTest, TextsAndDevice) {
                                                                          : UtilityTools::GetTinySystemInfo());
     engine::Device::Reset();
     EXPECT_EQ(UtilityTools::GetSysInfo().rfind("&d0=", 0), 0u);
+    // The limit counts characters: a phone named in Chinese whose short form fits in 300
+    // characters sends that form, although its text takes more than 300 bytes.
+    engine::Device::Facts().deviceName.clear();
+    const size_t base = UtilityTools::GetSimpleSystemInfo(true).size();
+    ASSERT_LT(base, 290u);
+    std::string chinese;
+    for (size_t i = base; i < 300; ++i) chinese += "机";
+    engine::Device::Facts().deviceName = chinese;
+    ASSERT_GT(UtilityTools::GetSimpleSystemInfo(true).size(), 301u);
+    EXPECT_EQ(UtilityTools::GetSysInfo(), UtilityTools::GetSimpleSystemInfo(true));
+    engine::Device::Facts().deviceName += "机";
+    EXPECT_EQ(UtilityTools::GetSysInfo(), UtilityTools::GetTinySystemInfo()) << "301 characters do not fit";
+    engine::Device::Reset();
     // The device's name and the graphics device's version go under their own keys.
     engine::Device::Facts().deviceModel = "model0";
     engine::Device::Facts().deviceName = "name1";

@@ -233,6 +233,18 @@ TEST_F(WidgetHelpersTest, ChildrenByNameShareOneList) {
     EXPECT_EQ(second.size(), 1u);
 }
 
+// A caller holding only a label reaches the sprite of the label's object, made once.
+TEST_F(WidgetHelpersTest, GetOrAddComponentFromAComponentUsesItsObject) {
+    auto go = GameObject::Create("Red");
+    auto label = go->AddComponent<UILabel>();
+    Ref<UISprite> made = Extensions::GetOrAddComponent<UISprite>(label);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->gameObject(), go);
+    EXPECT_EQ(Extensions::GetOrAddComponent<UISprite>(label), made);
+    EXPECT_EQ(Extensions::GetOrAddComponent<UISprite>(go), made);
+    EXPECT_FALSE(Extensions::GetOrAddComponent<UISprite>(Ref<UILabel>()));
+}
+
 TEST_F(WidgetHelpersTest, ParkingWidgetsKeepsFirstPositionAndFlags) {
     auto go = GameObject::Create("W");
     auto w = go->AddComponent<UISprite>();

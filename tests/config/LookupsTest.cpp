@@ -142,6 +142,20 @@ TEST_F(Lookups, ItemIdsAndPackages) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
     EXPECT_EQ(LoadConfigManager::GetItemID("4,5,7002"), 7002);
     EXPECT_EQ(LoadConfigManager::GetItemID("9,1"), 0);
+    // Skill books, equipment and titles: only the pieces the kind reads must be there.
+    struct IdCase {
+        const char* data;
+        int32_t id;  // -1: the description is refused
+    };
+    for (const IdCase& c : {IdCase{"2,2,3", 4001}, IdCase{"2,2,3,4,1", 4001}, IdCase{"2,2,4", 0}, IdCase{"2,2", -1},
+                            IdCase{"2,2,x", -1}, IdCase{"3,10,4,100", 6001}, IdCase{"3,10,4", -1},
+                            IdCase{"3,10,4,101", 0}, IdCase{"5,302,301", 301}, IdCase{"5,302", 0}}) {
+        SCOPED_TRACE(c.data);
+        if (c.id < 0)
+            EXPECT_THROW(LoadConfigManager::GetItemID(c.data), std::invalid_argument);
+        else
+            EXPECT_EQ(LoadConfigManager::GetItemID(c.data), c.id);
+    }
 
     auto pack = LoadConfigManager::GetItemPackList(1001);
     ASSERT_EQ(pack.size(), 2u);  // the unknown item 5555 is left out

@@ -124,6 +124,7 @@ TEST(GameDebugInfoShowTest, MapChangeEventsAndLabels) {
     EXPECT_EQ(items[0].text, "主角位置：(1.5, 0.0, -2.0)");
     EXPECT_EQ(items[3].text, "切换地图ID：1002");
     EXPECT_EQ(items[0].rect.width, 200.0f);
+    for (const auto& item : items) EXPECT_EQ(item.colour, "black") << item.text << ": the labels take the overlay's style";
 
     engine::DestroyImmediate(overlay->gameObject());
     GameEvents::TriggerCheckEvent(eGameEventTypes::StartChangeMap, 7);  // no listener left behind

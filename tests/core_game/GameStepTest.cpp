@@ -564,14 +564,25 @@ TEST_F(GameSteps, ANewerServerAssetVersionShowsTheReloadDialog) {
     GameData::Enable_UpdateResources = true;
     GameData::ServerGameConfigUrl = "file://" + config.string();
     GameData::AssetVersion = 7;
-    for (const auto& [server, shows] : {std::pair{"7", false}, std::pair{"8", true}}) {
-        std::ofstream(config) << "{\"assetVersion\":\"" << server << "\"}";
+    // The panel's own dialog is all the check needs: a panel whose loading screen is gone still
+    // offers the reload.
+    struct Case {
+        const char* server;
+        bool withScreen;
+        bool shows;
+    };
+    engine::Ref<Loading> screen = LoadingPad::Instance()->_loading;
+    for (const Case& c : {Case{"7", true, false}, Case{"9", false, true}, Case{"8", true, true}}) {
+        dlg->Show(false);
+        LoadingPad::Instance()->_loading = c.withScreen ? screen : engine::Ref<Loading>{};
+        std::ofstream(config) << "{\"assetVersion\":\"" << c.server << "\"}";
         SystemManager::instance->CompareServerAssetVersion();
         for (int i = 0; i < 40 && !dlg->IsShowing(); ++i) {
             fx_.Frames(1, 0.05f);
             if (engine::web::ActiveCount() > 0) engine::web::WaitForActivity(20);
         }
-        ASSERT_EQ(dlg->IsShowing(), shows) << server;
+        LoadingPad::Instance()->_loading = screen;
+        ASSERT_EQ(dlg->IsShowing(), c.shows) << c.server;
     }
     EXPECT_EQ(dlg->titleLab->text(), common::GameTexts::Language("updateasset", "needReloadTitle"));
     EXPECT_EQ(dlg->labTitle->text().rfind(common::GameTexts::Language("updateasset", "needReloadDesc"), 0), 0u)
@@ -928,6 +939,31 @@ TEST_F(GameSteps, ClosingAllPanelsHidesTheMiniMapAndTheNextMapShowsItAgain) {
     EXPECT_EQ(State(), S::Map);
     EXPECT_TRUE(seenDown) << "the old map's panels closed with the corner map";
     EXPECT_TRUE(corner->activeSelf());
+    engine::DestroyImmediate(corner);
+}
+
+// The corner map follows the change in the step that brings the new map's NPCs; a re-entry of
+// the map shown leaves it alone (whoever asked for the change tells it themselves).
+TEST_F(GameSteps, TheCornerMapChangesOncePerNewMapAndNotOnAReEntry) {
+    StartGame();
+    EnterFirstMap();
+    engine::Ref<engine::GameObject> corner = engine::GameObject::Create("MiniMap");
+    corner->AddComponent<MiniMap>();
+    fx_.Frames(1, 0.05f);  // its own start shows the current map
+    constexpr const char* kSlot = "__MiniMap__OnChangeMap_Int32_Void__Delegate";
+    std::vector<int> told;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, int)>(kSlot, [&](void*, int mapId) { told.push_back(mapId); }));
+
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1001));
+    for (int i = 0; i < 30 && State() == S::MapToMap; ++i) fx_.Frames(1, 0.05f);
+    EXPECT_EQ(State(), S::Map);
+    EXPECT_TRUE(told.empty()) << "a re-entry of the map shown changes no corner map";
+
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1002));
+    for (int i = 0; i < 30 && State() == S::MapToMap; ++i) fx_.Frames(1, 0.05f);
+    EXPECT_EQ(State(), S::Map);
+    EXPECT_EQ(told, std::vector<int>{1002});
+    hotfix::FillSlot(kSlot, std::function<void(void*, int)>{});
     engine::DestroyImmediate(corner);
 }
 

@@ -34,6 +34,7 @@
 #include "peers/login/LoginServiceStandIn.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/login.pb.h"
+#include "resources/update/UpdateManager.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 
@@ -171,6 +172,33 @@ TEST_F(LoginFixture, DirectLoginSendsTheFormInOrderAndBuildsTheTables) {
     std::ifstream settings(engine::Settings::FilePath());
     const std::string stored((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stored.find("s3cret-pass"), std::string::npos);
+}
+
+// Both logins send the release the update manager holds at the time of the login.
+TEST_F(LoginFixture, BothLoginsSendTheUpdateManagersRelease) {
+    engine::Ref<engine::GameObject> updateRoot = engine::GameObject::Create("UpdateRoot");
+    updateRoot->SetActive(false);
+    engine::Ref<UpdateManager> update = updateRoot->AddComponent<UpdateManager>();
+    updateRoot->SetActive(true);
+    update->SetEnabled(false);  // its update steps are not what this test drives
+    ASSERT_EQ(UpdateManager::Instance(), update.get());
+    const int32_t saved = SystemManager::ReleaseVersion;
+    SystemManager::ReleaseVersion = 3;
+    update->releaseVersion = 12;
+    LogIn("player01", "s3cret-pass");
+    const auto& account = engine::sdk::PlatformSdk::Instance().Config().account;
+    service->AddAccount({account.uid, account.token, 0, 1, {}});
+    sm->Sdk_login_url = service->Url("/sdklogin");
+    update->releaseVersion = 13;
+    SystemManager::Username.clear();
+    auto h = sm->StartCoroutine(sm->_SDKDoLogin(engine::sdk::PlatformSdk::Instance().LoginResultJson()));
+    ASSERT_TRUE(Pump([&] { return h.isDone(); }));
+    const auto requests = service->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Field("version"), "12");
+    EXPECT_EQ(requests[1].Field("version"), "13");
+    engine::DestroyImmediate(updateRoot);
+    SystemManager::ReleaseVersion = saved;
 }
 
 TEST_F(LoginFixture, FailedLoginKeepsTheTables) {

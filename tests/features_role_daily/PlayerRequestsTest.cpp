@@ -9,6 +9,7 @@
 #include "features/role/CServicesHeadShow.h"
 #include "net/CServicesPlayer.h"
 #include "net/FrameFormat.h"
+#include "net/NetworkManager.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol_msgs/LoopbackFixture.h"
@@ -59,17 +60,22 @@ TEST_F(PlayerRequests, EachRequestCarriesItsFields) {
 TEST_F(PlayerRequests, ReconnectionNamesTheRoleOnlyInAMap) {
     int32_t mapId = 0;
     CServicesPlayer::CurrentMapId = [&] { return mapId; };
+    // The connection value comes from the login state, as a script calling the three-value form gets it.
+    auto& flag = NetSocket::NetworkManager::links().connectionFlag;
+    const auto savedFlag = flag;
+    flag = [] { return 3; };
     for (const auto& [map, expected] : {std::pair{0, 0}, std::pair{1, 42}}) {
         mapId = map;
         names_.clear();
         sent_.clear();
-        CServicesPlayer::SendReConnection("acc", 42, "s1", 3);
+        CServicesPlayer::SendReConnection("acc", 42, "s1");
         ASSERT_EQ(names_.size(), 1u);
         Com::Message::C_USER_RECONNECTION m;
         ASSERT_TRUE(m.ParseFromArray(sent_[0].data(), int(sent_[0].size())));
         EXPECT_EQ(m.playerid(), expected) << map;
         EXPECT_EQ(m.connectionflag(), 3);
     }
+    flag = savedFlag;
 }
 
 // The whole frame the stand-in receives: length (payload + 4), id 3055, payload.

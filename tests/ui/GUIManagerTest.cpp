@@ -137,6 +137,90 @@ TEST_F(GUIManagerTest, MessageOpensThePanelFromThePackage) {
     EXPECT_EQ(done, 2);
 }
 
+// The UI root hidden and shown again (the capture tool's "关闭UI" then "打开UI") still opens
+// panels by message, and only once per message.
+TEST_F(GUIManagerTest, TheUiRootHiddenAndShownAgainStillOpensPanelsByMessage) {
+    WritePanel("Pad_Task");
+    ui->gameObject()->SetActive(false);
+    SendFour(39004, true, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+    EXPECT_EQ(ui->_pad_Task.get(), nullptr) << "a hidden UI root hears nothing";
+    ui->gameObject()->SetActive(true);
+    int done = 0;
+    SendFour(39004, true, false, [&] { ++done; }, OpenUiType::OPENTYPE_DEFAULT);
+    ASSERT_NE(ui->_pad_Task.get(), nullptr);
+    EXPECT_TRUE(ui->_pad_Task->IsShow());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(sounds, 1);
+}
+
+// The card panel as the card opener meets it: it prepares its equipment page's resources.
+class CardPanelForTest : public PadBase, public CardResourceCalls {
+public:
+    void InitResource() override { ++inits; }
+    int inits = 0;
+};
+
+// The openers with a step of their own: the end-of-copy panel shown at once while it lives, the
+// card panel's preparation on its first load only, the copy guide's debug line, and the silent
+// elf prediction.
+TEST_F(GUIManagerTest, TheOpenersWithAStepOfTheirOwn) {
+    ui->SetCachePanelCount(20);  // hidden panels stay for the next open
+    // Elf prediction (first, with nothing shown that it would hide with a sound): opened
+    // without the click sound the other loads play.
+    WritePanel("Pad_ElfPredict");
+    ui->RunOpener("ShowPad_ElfPredict", true, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+    rt.Frames(3);
+    ASSERT_TRUE(ui->_pad_ElfPredict);
+    EXPECT_TRUE(ui->_pad_ElfPredict->IsShow());
+    EXPECT_EQ(sounds, 0);
+    ui->_pad_ElfPredict->gameObject()->SetActive(false);
+    sounds = 0;
+
+    // End of copy, live: shown inside the call, before its resources are tested, with no sound.
+    engine::Ref<PadBase> end = MakePanel("pad_CopyEnd");
+    end->IsDone = false;
+    ui->_pad_EndCopy = end;
+    int done = 0;
+    ui->RunOpener("ShowPad_EndCopy", true, true, [&] { ++done; }, OpenUiType::OPENTYPE_HEADMENU);
+    EXPECT_TRUE(end->IsShow());
+    EXPECT_TRUE(end->NeedCallBack);
+    EXPECT_EQ(end->OpenType, OpenUiType::NODE);
+    EXPECT_EQ(sounds, 0);
+    rt.Frames(3);
+    EXPECT_TRUE(end->IsDone);
+    EXPECT_EQ(done, 1);
+
+    // Card: the preparation runs with the first resource load, not with a later open.
+    engine::Ref<engine::GameObject> cardObject = engine::GameObject::Create("Pad_Card", ui->UIParent);
+    cardObject->SetActive(false);
+    engine::Ref<CardPanelForTest> card = cardObject->AddComponent<CardPanelForTest>();
+    ui->_pad_Card = card;
+    ui->RunOpener("ShowPad_Card", true, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+    rt.Frames(3);
+    EXPECT_TRUE(card->IsShow());
+    EXPECT_EQ(card->inits, 1);
+    ui->RunOpener("ShowPad_Card", false, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+    ui->RunOpener("ShowPad_Card", true, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+    rt.Frames(3);
+    EXPECT_TRUE(card->IsShow());
+    EXPECT_EQ(card->inits, 1) << "prepared once, with the first load";
+
+    // Copy guide: its debug line first, then the usual open.
+    const int levels = Tavik::Util::LoggerHelper::CurrentLogLevels();
+    Tavik::Util::LoggerHelper::SetCurrentLogLevels(levels | int(Tavik::Util::LogLevel::DEBUG));
+    WritePanel("Pad_CopyGuide");
+    ui->ShowPad_CopyGuide(true, false, {});
+    rt.Frames(3);
+    Tavik::Util::LoggerHelper::SetCurrentLogLevels(levels);
+    ASSERT_TRUE(ui->_pad_CopyGuide);
+    EXPECT_TRUE(ui->_pad_CopyGuide->IsShow());
+    const std::string log = LogFileText();
+    const size_t line = log.find("ShowPadCopyGuide: isshow: True");
+    ASSERT_NE(line, std::string::npos) << log;
+    EXPECT_NE(log.rfind("[DEBUG]", line), std::string::npos) << log;
+
+}
+
 TEST_F(GUIManagerTest, HidingAPanelNeverLoadedDoesNothing) {
     WritePanel("Pad_Task");
     int done = 0;
@@ -438,13 +522,19 @@ TEST_F(GUIManagerTest, TheSocialAndMallPropertiesGiveTheStoredPanelAndAFixCanRep
         Set set;
         engine::Ref<PadBase> GUIManager::*field;
         const char* getSlot;
+        bool openerReadsTheProperty;
     };
     const Row rows[] = {
         {"ShowPad_SocialInfo", "Pad_SocialInfo", &GUIManager::_Pad_SocialInfo, &GUIManager::set__Pad_SocialInfo,
-         &GUIManager::m_Pad_SocialInfo, "__GUIManager__get__Pad_SocialInfo_PadBase__Delegate"},
+         &GUIManager::m_Pad_SocialInfo, "__GUIManager__get__Pad_SocialInfo_PadBase__Delegate", true},
         {"ShowPad_ShopMall", "Pad_ShoppingMall", &GUIManager::pad_ShopMall, &GUIManager::set_pad_ShopMall,
-         &GUIManager::_pad_ShopMall, "__GUIManager__get_pad_ShopMall_PadBase__Delegate"},
+         &GUIManager::_pad_ShopMall, "__GUIManager__get_pad_ShopMall_PadBase__Delegate", false},
+        {"ShowPad_ScreenCapture", "Pad_Photograph", &GUIManager::pad_Photograph, &GUIManager::set_pad_Photograph,
+         &GUIManager::_pad_Photograph, "__GUIManager__get_pad_Photograph_PadBase__Delegate", true},
+        {"ShowPad_LogiGift", "Pad_LoginGift", &GUIManager::pad_LoginGift, &GUIManager::set_pad_LoginGift,
+         &GUIManager::_pad_LoginGift, "__GUIManager__get_pad_LoginGift_PadBase__Delegate", true},
     };
+    ui->SetCachePanelCount(20);  // a panel the next opener hides stays
     engine::Ref<PadBase> other = MakePanel("Pad_Other");
     for (const Row& r : rows) {
         SCOPED_TRACE(r.opener);
@@ -458,6 +548,16 @@ TEST_F(GUIManagerTest, TheSocialAndMallPropertiesGiveTheStoredPanelAndAFixCanRep
 
         ASSERT_TRUE((hotfix::FillSlot<engine::Ref<PadBase>(void*)>(r.getSlot, [other](void*) { return other; })));
         EXPECT_EQ(r.get(), other) << "a fix of the getter answers for it";
+        if (r.openerReadsTheProperty) {
+            // The opener sees the fix: it shows the panel the getter gives.
+            other->gameObject()->SetActive(false);
+            ui->RunOpener(r.opener, true, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+            rt.Frames(2);
+            EXPECT_TRUE(other->IsShow());
+            EXPECT_EQ((*ui).*r.field, other) << "and stores it";
+            other->gameObject()->SetActive(false);
+            r.set(loaded);
+        }
         hotfix::FillSlot(r.getSlot, std::function<engine::Ref<PadBase>(void*)>{});
         EXPECT_EQ(r.get(), loaded);
 

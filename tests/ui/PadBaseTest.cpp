@@ -6,6 +6,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
+#include "hotfix/FillSlot.h"
 #include "ui/PadBase.h"
 #include "ui/PageBase.h"
 #include "ui/CallBackType.h"
@@ -275,6 +276,52 @@ TEST_F(PadBaseTest, WaitObjectDelaysTakeFramesOrSecondsAndStopWithThePanel) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(a->gameObject()));
     rt.Frames(10, 0.02f);
     EXPECT_EQ(std::count(runs.begin(), runs.end(), std::string("gone")), 0);
+}
+
+// Each delayed-action form starts the routine its DoAction form builds, so a fix of a DoAction
+// form changes what that delayed action does.
+engine::Routine Tagged(std::vector<std::string>* out, std::string tag) {
+    out->push_back(std::move(tag));
+    co_return;
+}
+
+TEST_F(PadBaseTest, EachDelayedActionStartsTheRoutineOfItsDoActionForm) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    a->ShowPad(true);
+    using Act = std::function<void()>;
+    using Cond = std::function<bool()>;
+    using Wait = KrellActionUtils::YieldDelay;
+    std::vector<std::string> ran;
+    struct Form {
+        const char* slot;
+        std::function<bool()> fill;
+        std::function<void()> call;
+    };
+    const Form forms[] = {
+        {"__PadBase__DoAction_Int32_Action_IEnumerator__Delegate",
+         [&] { return hotfix::FillSlot<engine::Routine(void*, int, Act)>("__PadBase__DoAction_Int32_Action_IEnumerator__Delegate", [&](void*, int n, Act) { return Tagged(&ran, "frames " + std::to_string(n)); }); },
+         [&] { a->DelayAction(2, [] {}); }},
+        {"__PadBase__DoAction_YieldInstruction_Action_IEnumerator__Delegate",
+         [&] { return hotfix::FillSlot<engine::Routine(void*, Wait, Act)>("__PadBase__DoAction_YieldInstruction_Action_IEnumerator__Delegate", [&](void*, Wait, Act) { return Tagged(&ran, "wait"); }); },
+         [&] { a->DelayActionSeconds(1.0f, [] {}); }},
+        {"__PadBase__DoAction_YieldInstruction_Action_Action_IEnumerator__Delegate",
+         [&] { return hotfix::FillSlot<engine::Routine(void*, Wait, Act, Act)>("__PadBase__DoAction_YieldInstruction_Action_Action_IEnumerator__Delegate", [&](void*, Wait, Act, Act) { return Tagged(&ran, "in time"); }); },
+         [&] { a->DelayAction(engine::NextFrame{}, [] {}, [] {}); }},
+        {"__PadBase__DoAction_Func_Action_IEnumerator__Delegate",
+         [&] { return hotfix::FillSlot<engine::Routine(void*, Cond, Act)>("__PadBase__DoAction_Func_Action_IEnumerator__Delegate", [&](void*, Cond, Act) { return Tagged(&ran, "condition"); }); },
+         [&] { a->DelayAction([] { return false; }, [] {}); }},
+        {"__PadBase__DoAction_GameObject_Func_Action_IEnumerator__Delegate",
+         [&] { return hotfix::FillSlot<engine::Routine(void*, engine::Ref<engine::GameObject>, Cond, Act)>("__PadBase__DoAction_GameObject_Func_Action_IEnumerator__Delegate", [&](void*, engine::Ref<engine::GameObject>, Cond, Act) { return Tagged(&ran, "object"); }); },
+         [&] { a->DelayAction(a->gameObject(), [] { return false; }, [] {}); }},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.slot);
+        ASSERT_TRUE(f.fill());
+        f.call();
+        rt.Frames(1);
+        hotfix::ClearSlot(f.slot);
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"frames 2", "wait", "in time", "condition", "object"}));
 }
 
 }  // namespace

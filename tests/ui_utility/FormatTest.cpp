@@ -1,6 +1,10 @@
 // Durations, number forms, percentages, JSON and quality tables.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include "common/GameTexts.h"
 #include "common/OrderedMap.h"
 #include "hotfix/FillSlot.h"
@@ -41,6 +45,41 @@ TEST_F(FormatTest, Durations) {
     EXPECT_EQ(UIUtility::get_time(86400 * 3), "03天");
     EXPECT_EQ(UIUtility::get_time(0), "00:00:00");
     EXPECT_EQ(UIUtility::get_time(7509), "02:05:09");
+}
+
+// The one-, two- and three-value forms fill through the shared builder and each takes a fix of
+// its own; the four-value form runs as compiled.
+TEST_F(FormatTest, TheFormatFormsOfOneToThreeValuesTakeTheirFixes) {
+    using Arg = const common::FormatArg&;
+    EXPECT_EQ(UIUtility::Format("{0}级", 5), "5级");
+    EXPECT_EQ(UIUtility::sBuilder, "5级");
+    EXPECT_EQ(UIUtility::Format("{0}/{1}", 3, std::string("9")), "3/9");
+    EXPECT_EQ(UIUtility::Format("{0:d2}{1}{2}", 7, "x", 1.5), "07x1.5");
+    EXPECT_EQ(UIUtility::Format("{0}{1}{2}{3}", 1, 2, 3, 4), "1234");
+    struct Form {
+        const char* slot;
+        std::function<bool()> fill;
+        std::function<std::string()> call;
+    };
+    const Form forms[] = {
+        {"__UIUtility__Format_String_Object_String__Delegate",
+         [] { return hotfix::FillSlot<std::string(void*, std::string_view, Arg)>("__UIUtility__Format_String_Object_String__Delegate", [](void*, std::string_view f, Arg a) { return "one " + std::string(f) + a.Text(""); }); },
+         [] { return UIUtility::Format("{0}", 8); }},
+        {"__UIUtility__Format_String_Object_Object_String__Delegate",
+         [] { return hotfix::FillSlot<std::string(void*, std::string_view, Arg, Arg)>("__UIUtility__Format_String_Object_Object_String__Delegate", [](void*, std::string_view f, Arg a, Arg b) { return "two " + std::string(f) + a.Text("") + b.Text(""); }); },
+         [] { return UIUtility::Format("{0}", 8, "b"); }},
+        {"__UIUtility__Format_String_Object_Object_Object_String__Delegate",
+         [] { return hotfix::FillSlot<std::string(void*, std::string_view, Arg, Arg, Arg)>("__UIUtility__Format_String_Object_Object_Object_String__Delegate", [](void*, std::string_view f, Arg a, Arg, Arg c) { return "three " + std::string(f) + a.Text("") + c.Text(""); }); },
+         [] { return UIUtility::Format("{0}", 8, "b", 2); }},
+    };
+    const char* expected[] = {"one {0}8", "two {0}8b", "three {0}82"};
+    for (size_t i = 0; i < std::size(forms); ++i) {
+        SCOPED_TRACE(forms[i].slot);
+        ASSERT_TRUE(forms[i].fill());
+        EXPECT_EQ(forms[i].call(), expected[i]);
+        EXPECT_EQ(UIUtility::Format("{0}{1}{2}{3}", 1, 2, 3, 4), "1234") << "the four-value form has no slot";
+        hotfix::ClearSlot(forms[i].slot);
+    }
 }
 
 TEST_F(FormatTest, NumberForms) {

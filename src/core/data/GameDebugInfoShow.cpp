@@ -1,5 +1,10 @@
 #include "core/data/GameDebugInfoShow.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "common/GameEvents.h"
 #include "common/NumberFormat.h"
 #include "session/GameServices.h"
@@ -21,10 +26,20 @@ constexpr float kLineHeight = 24.0f;
 
 std::string Num(float v) { return common::NumberFormat::Format(v, "F1"); }
 
-// One vertical group of labels starting at y.
-void DrawGroup(float y, std::initializer_list<std::string> lines) {
+// The debug GUI takes a text colour by name: black, white, or the colour's "RRGGBB" digits.
+std::string ColourName(const engine::Color& c) {
+    auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const int r = byte(c.r), g = byte(c.g), b = byte(c.b);
+    if (r == 0 && g == 0 && b == 0) return "black";
+    if (r == 255 && g == 255 && b == 255) return "white";
+    return fmt::format("{:02X}{:02X}{:02X}", r, g, b);
+}
+
+// One vertical group of labels starting at y, drawn in the overlay's label style.
+void DrawGroup(float y, const GameDebugInfoShow::LabelStyle& style, std::initializer_list<std::string> lines) {
+    const std::string colour = ColourName(style.textColor);
     for (const std::string& text : lines) {
-        engine::GUI::Label(engine::Rect(0.0f, y, kGroupWidth, kLineHeight), text);
+        engine::GUI::Label(engine::Rect(0.0f, y, kGroupWidth, kLineHeight), text, colour);
         y += kLineHeight;
     }
 }
@@ -111,13 +126,13 @@ void GameDebugInfoShow::OnGUI() {
 
 void GameDebugInfoShow::DrawPlayerInfo() {
     CORV_HOTFIX_HOOK(void, "__GameDebugInfoShow__DrawPlayerInfo_Void__Delegate", this);
-    DrawGroup(0.0f, {"主角位置：" + VectorText(MajorPosition), "主角像素位置：" + VectorText(MajorPixelPosition),
+    DrawGroup(0.0f, lableStyle, {"主角位置：" + VectorText(MajorPosition), "主角像素位置：" + VectorText(MajorPixelPosition),
                      "主角角度" + VectorText(MajorAngle)});
 }
 
 void GameDebugInfoShow::DrawMapChangeInfo() {
     CORV_HOTFIX_HOOK(void, "__GameDebugInfoShow__DrawMapChangeInfo_Void__Delegate", this);
-    DrawGroup(3 * kLineHeight, {"切换地图ID：" + std::to_string(targetMapid),
+    DrawGroup(3 * kLineHeight, lableStyle, {"切换地图ID：" + std::to_string(targetMapid),
                                 "切换地图开始时间：" + common::NumberFormat::ToString(startChangeMapTime),
                                 "切换地图结束时间：" + common::NumberFormat::ToString(endChangeMapTime)});
 }

@@ -128,8 +128,6 @@ void GameMapToMapState::Enter() {
     else if (PlayController* player = PlayController::Instance())
         player->InitSwim();
     if (PlayController* player = PlayController::Instance()) player->StartChangeMap(true);
-    // The entry's own mini map change (a change within the same map skips the later one).
-    if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(targetMapId);
     routine_ = Owner->StartRoutine(changeMap());
 }
 

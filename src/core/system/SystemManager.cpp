@@ -282,10 +282,10 @@ engine::Routine SystemManager::CompareServerAssetVersionRoutine(std::string url)
         }
     }
     if (serverVersion == 0 || serverVersion <= GameData::AssetVersion) co_return;
-    // The loading panel's own dialog, reached through the panel: both stay inactive until first
-    // shown, so neither has set its static yet.
+    // The loading panel's own dialog, reached through the panel: the dialog stays inactive until
+    // first shown, so it has not set its static yet.
     LoadingPad* pad = LoadingPad::Instance();
-    if (!pad || !LoadingPad::loading() || !pad->mGameErrorDialog) co_return;
+    if (!pad || !pad->mGameErrorDialog) co_return;
     GameErrorDialog* dialog = pad->mGameErrorDialog.get();
     dialog->Show(true);
     dialog->Show(common::GameTexts::Language("updateasset", "needReloadTitle"),

@@ -18,6 +18,7 @@
 #include "features/login/LoginPanel.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
+#include "resources/update/UpdateManager.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ void Mask(bool on) {
     if (auto* panel = LoginPanel::Instance()) panel->HideShowMask(on);
 }
 
+// Each login reports the installed package's release as the update manager holds it.
+void TakeReleaseVersion() {
+    if (const UpdateManager* update = UpdateManager::Instance()) SystemManager::ReleaseVersion = update->ReleaseVersion();
+}
+
 }  // namespace
 
 engine::Routine SystemManager::_DoLogin() {
@@ -61,6 +67,7 @@ engine::Routine SystemManager::_DoLoginSteps() {
     }
     // Taken once per process: later direct logins send the same time.
     if (_time == 0) _time = NowSeconds();
+    TakeReleaseVersion();
 
     engine::WebForm form;
     form.AddField("username", Username);
@@ -112,6 +119,7 @@ engine::Routine SystemManager::_SDKDoLogin(std::string result) {
 
 engine::Routine SystemManager::_SDKDoLoginSteps(std::string result) {
     _time = NowSeconds();
+    TakeReleaseVersion();
     Json sdk = Json::parse(result, nullptr, false);
     if (sdk.is_discarded() || !sdk.is_object()) co_return;
 

@@ -39,6 +39,27 @@ std::string UIUtility::FormatTotalSecondBuilder;
 std::vector<std::string> UIUtility::cachedoubleTime;
 std::vector<std::string> UIUtility::cacheNum;
 
+std::string UIUtility::Format(std::string_view format, const common::FormatArg& arg0) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__Format_String_Object_String__Delegate", nullptr, format, arg0);
+    sBuilder = common::StringFormat::Format(format, {arg0});
+    return sBuilder;
+}
+
+std::string UIUtility::Format(std::string_view format, const common::FormatArg& arg0, const common::FormatArg& arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__Format_String_Object_Object_String__Delegate", nullptr, format, arg0,
+                     arg1);
+    sBuilder = common::StringFormat::Format(format, {arg0, arg1});
+    return sBuilder;
+}
+
+std::string UIUtility::Format(std::string_view format, const common::FormatArg& arg0, const common::FormatArg& arg1,
+                              const common::FormatArg& arg2) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__Format_String_Object_Object_Object_String__Delegate", nullptr, format,
+                     arg0, arg1, arg2);
+    sBuilder = common::StringFormat::Format(format, {arg0, arg1, arg2});
+    return sBuilder;
+}
+
 std::string UIUtility::ConvertToSpecNum(std::string_view temp, std::string_view prefix) {
     CORV_HOTFIX_HOOK(std::string, "__UIUtility__ConvertToSpecNum_String_String_String__Delegate", nullptr,
                      std::string(temp), std::string(prefix));
