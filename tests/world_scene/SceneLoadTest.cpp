@@ -691,6 +691,53 @@ TEST_F(SceneLoad, ABossMapTransferHandsItsMessageOnAndFoldsTheButtonsLater) {
     PlayerManager::characterInfo = nullptr;
 }
 
+// The main screen's show message (39003) with its value.
+class MainScreenShown : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39003};
+    MainScreenShown() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~MainScreenShown() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        if (auto* m = dynamic_cast<MsgOneParam<bool>*>(&msg)) got.push_back(m->Data());
+    }
+    std::vector<bool> got;
+};
+
+// The UI signals after every map change: the main screen shown, the leave button of the world
+// boss maps (with the gift hidden and the function buttons folded ten seconds later), hidden
+// elsewhere; the scene's "tx_dengguang " light put out.
+TEST_F(SceneLoad, TheMapChangeSignalsTheMainScreenAndTheWorldBossButtons) {
+    const uint16_t leave = MainGuiEvents::LeaveWorldBossBtnState.id, expand = MainGuiEvents::AppExpand.id,
+                   gift = MainGuiEvents::SetLoginGiftShow.id;
+    MapManager* maps = MapManager::Instance();
+    const bool made = !maps;
+    if (!maps) maps = &MapManager::CreateInstance();
+    TimerManager::Main().ClearAll();
+    struct Case {
+        int map;
+        std::vector<std::pair<uint16_t, bool>> posts, later;
+    };
+    const Case cases[] = {{4027, {{leave, true}, {gift, false}}, {{expand, false}}}, {1, {{leave, false}}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        maps->currentId = c.map;
+        auto light = engine::GameObject::Create("tx_dengguang ");
+        BossMapPosts posts;
+        MainScreenShown shown;
+        terrain->LoadUIObject();
+        EXPECT_EQ(shown.got, std::vector<bool>{true});
+        EXPECT_EQ(posts.got, c.posts);
+        EXPECT_FALSE(light->activeSelf());
+        posts.got.clear();
+        rt.Frames(1, 10.5f);
+        TimerManager::Main().update();
+        EXPECT_EQ(posts.got, c.later);
+        engine::DestroyImmediate(light);
+    }
+    TimerManager::Main().ClearAll();
+    if (made) MapManager::DestroyInstance();
+}
+
 // Entering a map that is no underground-boss map, outside the big map's battle: the instance
 // guide's underground page is told to go only when the guide panel exists.
 TEST_F(SceneLoad, AnOrdinaryMapTellsTheGuidesUndergroundPageOnlyWhenTheGuideExists) {
