@@ -56,6 +56,7 @@ void SpecialUIBasicSprite::ChangeDepth(int renderqueue, int sortLayer) {
     }
 }
 
+// Abstract, but its slot stays: a subclass may call the base form, and a script may fill it.
 void SpecialUIBasicSprite::ChangeAlpha(float alpha) {
     CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__ChangeAlpha_Single_Void__Delegate", this, alpha);
 }

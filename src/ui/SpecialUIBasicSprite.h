@@ -26,7 +26,8 @@ public:
     virtual void UnRegistRenders(const std::vector<engine::Ref<engine::Renderer>>& renderers);
     // Render queue of each renderer's shared material, and its sorting order.
     virtual void ChangeDepth(int renderqueue, int sortLayer);
-    virtual void ChangeAlpha(float alpha);
+    // Each kind of carried renderer follows the alpha its own way; the base has none.
+    virtual void ChangeAlpha(float alpha) = 0;
     void SetActiveAllRenderers(bool active);
 
     // A new depth re-sorts the widget in its panel and moves the renderers after the next frame.

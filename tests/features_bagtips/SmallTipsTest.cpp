@@ -25,6 +25,8 @@
 #include "items/GuiBagItemTools.h"
 #include "protocol/proto/bag.pb.h"
 #include "ui/PadHost.h"
+#include "ui/widgets/RichText.h"
+#include "common/GameTexts.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -254,6 +256,22 @@ TEST_F(SmallTips, TheSourceTipAndTheSourceList) {
         EXPECT_FLOAT_EQ(box->size.x, d.z - d.x) << "line " << i;
         EXPECT_FLOAT_EQ(box->size.y, d.w - d.y) << "line " << i;
     }
+    // A source text with an emoticon code shows the picture through the line's emoticon label;
+    // the line then takes its earlier text back (no stale repeat check keeps the code's text).
+    common::GameTexts::SetLanguage([](std::string_view, std::string_view key) {
+        return key == "smile" ? std::string("up @ef001 now") : std::string(key);
+    });
+    const std::vector<std::string> smile{"smile"}, plain{"a"};
+    auto line0 = list.List->GetChild(0)->GetChild(0)->gameObject()->GetComponent<RichText>();
+    ASSERT_TRUE(line0);
+    list.SetData(&smile, 1234);
+    EXPECT_EQ(line0->text().find("@ef001"), std::string::npos) << line0->text();
+    EXPECT_EQ(line0->sprites().size(), 1u);
+    line0->SetText("a");
+    list.SetData(&plain, 1234);
+    list.SetData(&smile, 1234);
+    EXPECT_EQ(line0->sprites().size(), 1u) << line0->text();
+    common::GameTexts::SetLanguage(nullptr);
     // More sources than lines: the extra ones are dropped.
     const std::vector<std::string> seven(7, "x");
     list.SetData(&seven, 1234);

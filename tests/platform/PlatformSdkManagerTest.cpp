@@ -2,6 +2,9 @@
 // inland point's store key; the connector's login rules.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/sdk/JavaBridge.h"
 #include "platform/PlatformSdkManager.h"
+#include "engine_web/WebTestServer.h"
 
 namespace {
 
@@ -94,17 +98,63 @@ TEST_F(RecordPoints, NothingWhenSwitchedOffOrForLeavingStates) {
     EXPECT_TRUE(sdk->postGameRecordPointQueue.empty());
 }
 
+// The record server answers every point: only the final point's own rule ends reporting.
 TEST_F(RecordPoints, AfterTheFinalPointNothingMoreIsSent) {
+    webtest::TestServer server;
+    std::atomic<int> answered{0};
+    server.server().Get("/rp", [&answered](const httplib::Request&, httplib::Response& res) {
+        ++answered;
+        res.set_content("ok", "text/plain");
+    });
+    server.Start();
+    sdk->postGameRecordPoint_url = server.Url("/rp?g=1");
+    M::RecordGameStep(5, 2, 5);  // Update -> Login: a point before the final one
     mapLoaded = true;
     M::RecordGameStep(13, 11, 13);
-    ASSERT_EQ(sdk->postGameRecordPointQueue.size(), 1u);
-    // The drain sends it (the port refuses) and ends reporting.
+    ASSERT_EQ(sdk->postGameRecordPointQueue.size(), 2u);
     engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
-    // The refusal arrives in real time: waited for by the wall clock (seconds).
-    engine::Runtime::PumpUntil([&] { return !sdk->postGameRecordPoint; }, 30);
-    EXPECT_FALSE(sdk->postGameRecordPoint);
+    // The answers arrive in real time: waited for by the wall clock (seconds).
+    engine::Runtime::PumpUntil([&] { return answered == 2 && !sdk->postGameRecordPoint; }, 10);
+    EXPECT_EQ(answered, 2);
+    EXPECT_FALSE(sdk->postGameRecordPoint) << "the final point ends reporting";
+    EXPECT_TRUE(sdk->postGameRecordPointQueue.empty());
+    // Reporting stays off: a later point is neither queued nor sent.
     M::RecordGameStep(13, M::LoadMapConfig, -1);
     EXPECT_TRUE(sdk->postGameRecordPointQueue.empty());
+    fx.Frames(5);
+    EXPECT_EQ(answered, 2);
+}
+
+// A successful payment goes to the callback URL as a form (the coins ten times the money); a
+// result that is not JSON still posts, with an empty form.
+TEST_F(RecordPoints, APaymentIsPostedToTheCallbackEvenWhenItsResultIsNoJson) {
+    webtest::TestServer server;
+    std::mutex m;
+    std::vector<std::map<std::string, std::string>> forms;
+    server.server().Post("/pay", [&](const httplib::Request& req, httplib::Response& res) {
+        std::map<std::string, std::string> f;
+        for (const auto& [k, v] : req.params) f[k] = v;
+        if (f.empty() && !req.body.empty()) f["body"] = req.body;
+        std::lock_guard<std::mutex> lock(m);
+        forms.push_back(f);
+        res.set_content("ok", "text/plain");
+    });
+    server.Start();
+    sdk->PayCallBack_url = server.Url("/pay");
+    engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
+    auto count = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        return forms.size();
+    };
+    sdk->OnPaySuccess(R"({"uid":"u1","sid":"s2","money":"6","payType":"ali","receipt":"r"})");
+    engine::Runtime::PumpUntil([&] { return count() == 1; }, 10);
+    sdk->OnPaySuccess("not json");
+    engine::Runtime::PumpUntil([&] { return count() == 2; }, 10);
+    std::lock_guard<std::mutex> lock(m);
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(forms[0], (std::map<std::string, std::string>{
+                            {"uid", "u1"}, {"sid", "s2"}, {"money", "6"}, {"coin", "60"}, {"payType", "ali"}, {"receipt", "r"}}));
+    EXPECT_TRUE(forms[1].empty()) << forms[1].size();
 }
 
 TEST(InlandPoint, StoreKeyIsADigestOfPlayerAndValue) {

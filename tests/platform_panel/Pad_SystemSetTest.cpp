@@ -46,6 +46,7 @@
 #include "world/player/PlayController.h"
 #include "features/login/portrait/UploadHeadControl.h"
 #include "engine/Log.h"
+#include "hotfix/FillSlot.h"
 #include "engine/object/Objects.h"
 #include "world/player/WorldManager.h"
 #include "uikit/UIPanel.h"
@@ -185,6 +186,24 @@ TEST_F(SystemSetPanel, SwitchesStoreTheirKeysAndOfflineSellGoesToTheServer) {
     Tap(pad->HideTitleTog);
     EXPECT_EQ(Settings::GetString("hideTitle"), "True");
     EXPECT_TRUE(Pad_SystemSetData::Instance().HideTitle);
+}
+
+// The rename reply closes the rename page through the panel's child-page switch (a script that
+// takes the switch over gets the page), and says the new name.
+TEST_F(SystemSetPanel, TheRenameReplyClosesItsPageThroughTheChildPageSwitch) {
+    ASSERT_TRUE(pad->ChangeNamePanel);
+    pad->ChangeNamePanel->SetActive(true);
+    pad->ChangeCharacterNameRes();
+    EXPECT_FALSE(pad->ChangeNamePanel->activeSelf());
+    std::vector<engine::GameObject*> switched;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, engine::Ref<engine::GameObject>)>(
+        "__PadBase__CloseChildPanel_GameObject_Void__Delegate",
+        [&switched](void*, engine::Ref<engine::GameObject> g) { switched.push_back(g.get()); }));
+    pad->ChangeNamePanel->SetActive(true);
+    pad->ChangeCharacterNameRes();
+    ASSERT_TRUE(hotfix::ClearSlot("__PadBase__CloseChildPanel_GameObject_Void__Delegate"));
+    EXPECT_EQ(switched, (std::vector<engine::GameObject*>{pad->ChangeNamePanel.get()}));
+    EXPECT_TRUE(pad->ChangeNamePanel->activeSelf()) << "the script's switch acts instead";
 }
 
 TEST_F(SystemSetPanel, AutomaticTransformationNeedsVipFive) {

@@ -22,6 +22,10 @@ highest below it), the later one on a tie.
           ResizeCollider on a bound field or on the component's own object; or its template sets
           autoResizeBoxCollider) carries a collider to follow it, unless the code adds one
           (AddWidgetCollider): without one the refit does nothing and no finger takes it
+  offset  a widget drawn from a pivot other than its centre whose collider, on the same object,
+          lies off its picture (less than half of the picture under the box): the box is centred on
+          the object unless its centre says otherwise, so a finger on the picture meets nothing and
+          one beside it takes the tap
 
 The pop-ups whose Part closes them on a tap anywhere, the body too, are answered in
 touch_answered.txt beside this script: one "template | mask path | the Part's words" a line.
@@ -354,6 +358,25 @@ def judge_bare(rel, doc, refitted):
     return found
 
 
+def judge_offset(rel, doc):
+    found = []
+    root = doc.get('root') if isinstance(doc, dict) else None
+    if not isinstance(root, dict):
+        return found
+    for n in place(root, '').walk():
+        w = widget(n.raw)
+        if w is None or (w.get('fields') or {}).get('mPivot', 4) == 4:
+            continue
+        c, r = n.collider(), n.widget_rect()
+        if c is None or c[2] - c[0] <= 0 or c[3] - c[1] <= 0 or r[2] - r[0] <= 0 or r[3] - r[1] <= 0:
+            continue
+        ox = max(0.0, min(c[2], r[2]) - max(c[0], r[0]))
+        oy = max(0.0, min(c[3], r[3]) - max(c[1], r[1]))
+        if ox * oy * 2 < (r[2] - r[0]) * (r[3] - r[1]):
+            found.append(f'{rel} | a collider that lies off its widget: {n.path} pivot {w["fields"]["mPivot"]}')
+    return found
+
+
 def read_answered(path):
     out = set()
     if os.path.exists(path):
@@ -384,6 +407,7 @@ def judge(root, answered):
         found += judge_cells(rel, doc)
         found += judge_follow(rel, doc, resized)
         found += judge_bare(rel, doc, refitted)
+        found += judge_offset(rel, doc)
     return found
 
 
@@ -483,12 +507,24 @@ void GuideRow::SetData(int h) {
                  {'name': 'Plain', 'components': [{'type': 'UILabel', 'fields': {}}]},
                  {'name': 'GuideRow', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 300, 'mHeight': 200}},
                                                      {'type': 'GuideRow', 'fields': {}}] + box}]
+        # A picture drawn from its lower left corner: its box must be moved onto it.
+        offset = [{'name': 'Map', 'components': [
+                      {'type': 'UITexture', 'fields': {'mWidth': 400, 'mHeight': 430, 'mPivot': 6}},
+                      {'type': 'BoxCollider', 'fields': {'size': [400, 430, 0],
+                                                         **({'center': [200, 215, 0]} if mended else {})}}]},
+                  # Centred pictures and a box that covers the picture from its own side are fine.
+                  {'name': 'Centred', 'components': [
+                      {'type': 'UISprite', 'fields': {'mWidth': 100, 'mHeight': 40}},
+                      {'type': 'BoxCollider', 'fields': {'size': [100, 40, 0]}}]},
+                  {'name': 'Left', 'components': [
+                      {'type': 'UILabel', 'fields': {'mWidth': 100, 'mHeight': 40, 'mPivot': 3}},
+                      {'type': 'BoxCollider', 'fields': {'size': [100, 40, 0], 'center': [50, 0, 0]}}]}]
         return {'root': {'name': 'Pad_Test', 'components': [{'type': 'Guide', 'fields': {
             'Hole': {'ref': 'Hole', 'component': 'UIWidget'}, 'Fitted': {'ref': 'Fitted', 'component': 'UIWidget'},
             'Row': {'ref': 'Row', 'component': 'UILabel'}, 'Fixed': {'ref': 'Fixed', 'component': 'UIWidget'},
             'Text': {'ref': 'Text', 'component': 'UILabel'}, 'Lines': [{'ref': 'Line0', 'component': 'UILabel'}],
             'Tip': {'ref': 'Tip'}, 'Added': {'ref': 'Added', 'component': 'UILabel'}}}],
-            'children': [popup, other, covered, anywhere] + cells + guide + refit}}
+            'children': [popup, other, covered, anywhere] + cells + guide + refit + offset}}
 
     t = 'src/game/ui/Pad_Test.json'
     answered = {(t, 'Anywhere/Mask')}
@@ -506,6 +542,7 @@ void GuideRow::SetData(int h) {
         f'{t} | a collider the code refits and is not there:  Guide.Tip -> Tip',
         f'{t} | a collider the code refits and is not there: GuideRow GuideRow.gameObject -> GuideRow',
         f'{t} | a collider that follows its widget and is not there: Follows autoResizeBoxCollider',
+        f'{t} | a collider that lies off its widget: Map pivot 6',
     ]
     for mended, expect in ((False, want), (True, [])):
         with tempfile.TemporaryDirectory() as d:

@@ -346,6 +346,17 @@ TEST_F(TablesTest, OwnershipAndAmountTexts) {
     EXPECT_EQ(shortId, 1001);
     std::vector<BaseItemInfo*> none;
     EXPECT_TRUE(UIUtility::HasEngouchItem(&none));
+    // The bag-only check: the bag's count alone, no XinFa exemption, no role amount.
+    EXPECT_FALSE(UIUtility::CheckGetEnoutgItem(&onlyXinfa)) << "the bag holds 5 of 99";
+    BaseItemInfo gold;
+    gold.tpid = 142101;
+    gold.cnt = 100;
+    std::vector<BaseItemInfo*> goldCost = {&gold}, enough = {&a};
+    EXPECT_FALSE(UIUtility::CheckGetEnoutgItem(&goldCost)) << "the role's gold does not count";
+    EXPECT_TRUE(UIUtility::CheckGetEnoutgItem(&enough));
+    EXPECT_FALSE(UIUtility::CheckGetEnoutgItem(&costs));
+    EXPECT_TRUE(UIUtility::CheckGetEnoutgItem(static_cast<const std::vector<BaseItemInfo*>*>(nullptr)));
+    EXPECT_TRUE(UIUtility::CheckGetEnoutgItem(static_cast<const std::vector<BagItemPtr>*>(nullptr)));
     BagItemEntity::Release(xinfa);
 }
 

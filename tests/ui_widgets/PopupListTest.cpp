@@ -154,6 +154,20 @@ TEST_F(PopupListTest, PictureListColumnAndClosing) {
     list->position = UIPopupSpriteListBase::Position::Above;
     list->OnClick();
     EXPECT_FLOAT_EQ(list->mChild->transform()->localPosition().y, 20 + 172);
+
+    // A pressed item's picture goes onto the button; an item whose parameter is no picture name
+    // empties the value and the button (no earlier picture stays on it).
+    auto press = [](const engine::Ref<UISprite>& item) {
+        UIEventListener* l = UIEventListener::Get(item->gameObject()).get();
+        l->onPress(item->gameObject(), true);
+    };
+    press(list->mSpriteList[2]);
+    EXPECT_EQ(list->value(), "p2");
+    EXPECT_EQ(face->spriteName(), "p2");
+    UIEventListener::Get(list->mSpriteList[1]->gameObject())->parameter = 1;
+    press(list->mSpriteList[1]);
+    EXPECT_EQ(list->value(), "");
+    EXPECT_EQ(face->spriteName(), "");
 }
 
 // The lists as panel templates set them up: the atlas, font, opening side and gradient fields

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "ui/SpecialUIBasicSprite.h"
+#include "ui/StrengthColorParticlesUIBasicSprite.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
@@ -17,7 +18,7 @@ TEST(SpecialSpriteTest, RenderersFollowTheDrawCall) {
     auto root = engine::GameObject::Create("panel");
     root->AddComponent<UIPanel>();
     engine::GameObject::Create("caption", root->transform())->AddComponent<UILabel>()->SetText("x");
-    auto sprite = engine::GameObject::Create("fxholder", root->transform())->AddComponent<SpecialUIBasicSprite>();
+    auto sprite = engine::GameObject::Create("fxholder", root->transform())->AddComponent<StrengthColorParticlesUIBasicSprite>();
     auto fx = engine::GameObject::Create("fx")->AddComponent<engine::MeshRenderer>();
     fx->SetSharedMaterial(std::make_shared<engine::Material>(nullptr));
     fx->sharedMaterial()->SetRenderQueue(2000);

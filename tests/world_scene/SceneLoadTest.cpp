@@ -2,6 +2,8 @@
 // scene effects' distance check, map triggers, and the transfer replies by kind.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -62,6 +64,7 @@
 #include "world/scene/TextureMapManager.h"
 #include "uikit/UITexture.h"
 #include "engine/physics/BoxCollider.h"
+#include "world/scene/DynamicSceneCollider.h"
 #include "core/data/GameDataManager.h"
 #include "features/instance/CopyMapData.h"
 #include "config/tables/T_base_instance.h"
@@ -552,6 +555,56 @@ TEST_F(SceneLoad, MapTriggersStayRemovedUntilDispose) {
     EXPECT_TRUE(log.Contains("MapTrigger Init Error 99"));
 }
 
+// A camera-change trigger of the map: entering asks for its view (distance and time in tenths,
+// the distance toward the player), once its predecessor was passed; leaving by the player eases
+// a type-2 trigger's view back, leaving by anything else does nothing.
+TEST_F(SceneLoad, CameraTriggersChangeTheViewAfterTheirPredecessorAndEaseBackOnTheExit) {
+    Store("mapTriggerContainer", T_base_map_trigger::Desc(),
+          {{{"TRIGGERID", 20}, {"MAPID", 1}, {"TYPE", 1}, {"CAMERAX", 30}, {"CAMERAY", 45}, {"CAMERADISTANCE", 80},
+            {"TIME", 15}},
+           {{"TRIGGERID", 21}, {"MAPID", 1}, {"TYPE", 2}, {"PRETRIGGERID", 20}, {"CAMERAX", 10}, {"CAMERAY", 20},
+            {"CAMERADISTANCE", 50}, {"TIME", 5}}});
+    DynamicSceneCollider::TriggerStateDic.clear();
+    const auto savedView = DynamicSceneCollider::changeView;
+    const auto savedEase = DynamicSceneCollider::smoothToDefault;
+    std::vector<std::array<float, 4>> views;
+    std::vector<float> eased;
+    DynamicSceneCollider::changeView = [&views](const DynamicSceneCollider::ChangeView& v) {
+        views.push_back({v.x, v.y, v.distance, v.time});
+    };
+    DynamicSceneCollider::smoothToDefault = [&eased](float t) { eased.push_back(t); };
+    auto first = engine::GameObject::Create("t20")->AddComponent<DynamicSceneCollider>();
+    auto second = engine::GameObject::Create("t21")->AddComponent<DynamicSceneCollider>();
+    first->Init(20);
+    second->Init(21);
+    auto player = engine::GameObject::Create("me");
+    player->SetTag("Player");
+    auto playerBox = player->AddComponent<engine::BoxCollider>();
+    auto stone = engine::GameObject::Create("stone")->AddComponent<engine::BoxCollider>();
+
+    second->OnTriggerEnter(*playerBox);
+    EXPECT_TRUE(views.empty()) << "its predecessor was not passed";
+    second->OnTriggerExit(*playerBox);
+    EXPECT_TRUE(eased.empty());
+    first->OnTriggerEnter(*playerBox);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0], (std::array<float, 4>{30, 45, -8, 1.5f}));
+    first->OnTriggerExit(*playerBox);
+    EXPECT_TRUE(eased.empty()) << "a type-1 trigger keeps its view";
+    second->OnTriggerEnter(*playerBox);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[1], (std::array<float, 4>{10, 20, -5, 0.5f}));
+    second->OnTriggerExit(*stone);
+    EXPECT_TRUE(eased.empty()) << "only the player's exit eases back";
+    EXPECT_FALSE(DynamicSceneCollider::TriggerStateDic[21]);
+    second->OnTriggerExit(*playerBox);
+    EXPECT_EQ(eased, (std::vector<float>{0.5f}));
+    EXPECT_TRUE(DynamicSceneCollider::TriggerStateDic[21]);
+    DynamicSceneCollider::changeView = savedView;
+    DynamicSceneCollider::smoothToDefault = savedEase;
+    DynamicSceneCollider::TriggerStateDic.clear();
+}
+
 // Records the transfer reply's posts to the task track and the instance guide, with the
 // argument types their receivers take.
 class TransferPosts : public CorvEventFrame::KrellBase {
@@ -626,9 +679,63 @@ TEST_F(SceneLoad, ABossMapTransferHandsItsMessageOnAndFoldsTheButtonsLater) {
     TransferReply(4026, 1);
     EXPECT_EQ(handed, (std::vector<std::pair<uint16_t, bool>>{{leave, false}}));
     EXPECT_EQ(posts.got, (std::vector<std::pair<uint16_t, bool>>{{leave, false}})) << "the script took the dispatch";
+    // An NPC destination: the step-1 message is changed to unfold the function buttons, then to
+    // hide the gift, each posted; the dispatch receives it as it ends.
+    handed.clear();
+    posts.got.clear();
+    TransferReply(1001, 4);
+    EXPECT_EQ(handed, (std::vector<std::pair<uint16_t, bool>>{{gift, true}}));
+    EXPECT_EQ(posts.got, (std::vector<std::pair<uint16_t, bool>>{{leave, false}, {expand, true}, {gift, true}}));
     ASSERT_TRUE(hotfix::ClearSlot("__NetSocket_Handler_SMapTransferHandler__DoSwitch_MsgOneParam_Void__Delegate"));
     TimerManager::Main().ClearAll();
     PlayerManager::characterInfo = nullptr;
+}
+
+// The main screen's show message (39003) with its value.
+class MainScreenShown : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39003};
+    MainScreenShown() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~MainScreenShown() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        if (auto* m = dynamic_cast<MsgOneParam<bool>*>(&msg)) got.push_back(m->Data());
+    }
+    std::vector<bool> got;
+};
+
+// The UI signals after every map change: the main screen shown, the leave button of the world
+// boss maps (with the gift hidden and the function buttons folded ten seconds later), hidden
+// elsewhere; the scene's "tx_dengguang " light put out.
+TEST_F(SceneLoad, TheMapChangeSignalsTheMainScreenAndTheWorldBossButtons) {
+    const uint16_t leave = MainGuiEvents::LeaveWorldBossBtnState.id, expand = MainGuiEvents::AppExpand.id,
+                   gift = MainGuiEvents::SetLoginGiftShow.id;
+    MapManager* maps = MapManager::Instance();
+    const bool made = !maps;
+    if (!maps) maps = &MapManager::CreateInstance();
+    TimerManager::Main().ClearAll();
+    struct Case {
+        int map;
+        std::vector<std::pair<uint16_t, bool>> posts, later;
+    };
+    const Case cases[] = {{4027, {{leave, true}, {gift, false}}, {{expand, false}}}, {1, {{leave, false}}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        maps->currentId = c.map;
+        auto light = engine::GameObject::Create("tx_dengguang ");
+        BossMapPosts posts;
+        MainScreenShown shown;
+        terrain->LoadUIObject();
+        EXPECT_EQ(shown.got, std::vector<bool>{true});
+        EXPECT_EQ(posts.got, c.posts);
+        EXPECT_FALSE(light->activeSelf());
+        posts.got.clear();
+        rt.Frames(1, 10.5f);
+        TimerManager::Main().update();
+        EXPECT_EQ(posts.got, c.later);
+        engine::DestroyImmediate(light);
+    }
+    TimerManager::Main().ClearAll();
+    if (made) MapManager::DestroyInstance();
 }
 
 // Entering a map that is no underground-boss map, outside the big map's battle: the instance

@@ -14,6 +14,7 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
+#include "protocol/proto/scene.pb.h"
 
 namespace {
 
@@ -378,6 +379,32 @@ TEST_F(MapRoad, AFingerOnAWorldMapRowWalksToIt) {
     EXPECT_NE(screens[1].find("object f_9001 main state Run"), std::string::npos) << screens[1];
     EXPECT_EQ(screens[1].find("- player f_9001 at 40.00,40.00 "), std::string::npos) << "the player did not move\n"
                                                                                       << screens[1];
+}
+
+// The world map's view of the current map under a finger: just left of the picture nothing
+// happens (the world map stays open, no walk is asked for); on the picture's upper right the
+// player walks to that spot of the map (the server is told a path ending there: texture
+// (360, 390) of a 400 x 430 picture of an 80 x 80 map, server units x 25) and the world map goes.
+TEST_F(MapRoad, AFingerOnTheWorldMapsPictureWalksThereAndBesideItDoesNothing) {
+    std::string out, err;
+    ASSERT_EQ(Run("world_map_tap.txt", &out, &err), 0) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
+    const std::vector<std::string> screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out.substr(0, 3000);
+    EXPECT_NE(Section(screens[0], "Pad_WorldMap/").find("MiniMap/"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("- player f_9001 at 40.00,40.00 (1000,1000) state idle"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[1].find("Pad_WorldMap/"), std::string::npos) << "the world map stayed open\n" << screens[1];
+    int paths = 0;
+    for (const Frame& f : game.Received()) {
+        if (f.id != 2002) continue;
+        Com::Message::C_SYN_PATH m;
+        ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        ASSERT_GE(m.path_size(), 2);
+        ++paths;
+        // Where the walk ends: the tapped spot (1800, 1814), within a grid cell.
+        const int x = m.path(m.path_size() - 2), y = m.path(m.path_size() - 1);
+        EXPECT_LT(std::hypot(x - 1800.0, y - 1814.0), 60.0) << x << "," << y;
+    }
+    EXPECT_GE(paths, 1) << "no walk was asked for";
 }
 
 }  // namespace

@@ -47,8 +47,13 @@ void ItemOrigion::SetData(const std::vector<std::string>* source, int32_t id) {
         line->gameObject()->SetActive(true);
         if (line->childCount() == 0) continue;
         engine::Ref<engine::GameObject> text = line->GetChild(0)->gameObject();
-        if (auto rich = text->GetComponent<RichText>()) rich->gameObject()->SetActive(true);
-        if (auto label = text->GetComponent<UILabel>()) {
+        // A source line is an emoticon label: its text goes through it, so codes become pictures
+        // and its repeat check sees what it shows.
+        if (auto rich = text->GetComponent<RichText>()) {
+            rich->gameObject()->SetActive(true);
+            rich->SetText(bagtips::Text("source", (*source)[i]));
+            rich->ResizeCollider();
+        } else if (auto label = text->GetComponent<UILabel>()) {
             label->SetText(bagtips::Text("source", (*source)[i]));
             label->ResizeCollider();
         }

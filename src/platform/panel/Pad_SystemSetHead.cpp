@@ -442,8 +442,8 @@ void Pad_SystemSet::BuyChangeNameItem() {
 
 void Pad_SystemSet::ChangeCharacterNameRes() {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__ChangeCharacterNameRes_Void__Delegate", this);
-    Click();
-    if (ChangeNamePanel) ChangeNamePanel->SetActive(!ChangeNamePanel->activeSelf());
+    // The page's own switch (with its click sound) closes it.
+    CloseChildPanel(ChangeNamePanel);
     std::string tip = Text("setting", "ChangeNameSuccessed");
     if (size_t at = tip.find("%s"); at != std::string::npos) tip.replace(at, 2, Role() ? Role()->name : "");
     PopTip(tip);

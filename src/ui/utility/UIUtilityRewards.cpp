@@ -184,6 +184,9 @@ const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(const std::
                      nullptr, groups);
     static std::vector<BaseItemInfo*>& tmplist = TempList();
     if (!groups || groups->empty()) return nullptr;
+    // The earlier records go back to their pool rather than being dropped: nothing would ever
+    // free a dropped one, and the red-dot checks refill this list on every pass. Callers use the
+    // list at once and keep none of it, so none sees a record reused.
     for (BaseItemInfo* old : tmplist) BaseItemInfo::Release(old);
     tmplist.clear();
     for (const auto& g : *groups) {

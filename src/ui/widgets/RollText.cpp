@@ -37,10 +37,17 @@ float RollText::PanelWidth() const {
     return panel ? panel->GetViewSize().x : 0.0f;
 }
 
+int RollText::Comparison(const Entry& a, const Entry& b) {
+    CORV_HOTFIX_HOOK(int, "__RollText__Comparison_Entry_Entry_Int32__Delegate", nullptr, a, b);
+    return a.time < b.time ? -1 : a.time > b.time ? 1 : 0;
+}
+
 void RollText::SortList() {
     CORV_HOTFIX_HOOK(void, "__RollText__SortList_Void__Delegate", this);
+    // Texts started at one time keep their start order, newest last.
     std::stable_sort(textList.begin(), textList.end(), [](const Entry& a, const Entry& b) {
-        return a.time != b.time ? a.time < b.time : a.order < b.order;
+        const int c = Comparison(a, b);
+        return c != 0 ? c < 0 : a.order < b.order;
     });
     lastEntry = nullptr;  // positions moved; found again by the next GetFreeEntry
 }

@@ -58,6 +58,8 @@ public:
     Entry* GetFreeEntry();
     void AddCache(const std::string& str, int times);
     void Update() override;
+    // Orders entries by their start time: free ones (time 0) first, the newest shown last.
+    static int Comparison(const Entry& a, const Entry& b);
 
 private:
     float PanelWidth() const;

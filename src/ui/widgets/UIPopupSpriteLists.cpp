@@ -96,9 +96,9 @@ void UIPopupSpriteList::Select(Ref<UISprite> sprite, bool instant) {
     auto l = sprite->gameObject()->GetComponent<UIEventListener>();
     const std::string* name = l ? std::any_cast<std::string>(&l->parameter) : nullptr;
     SetValue(name ? std::optional<std::string>(*name) : std::nullopt);
-    if (!name) return;
+    // The button shows the chosen picture; with no choice, none (not the earlier one).
     if (currentSprite) {
-        currentSprite->SetSpriteName(*name);
+        currentSprite->SetSpriteName(name ? *name : std::string());
         currentSprite->MakePixelPerfect();
     }
 }

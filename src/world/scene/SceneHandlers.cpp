@@ -182,8 +182,11 @@ SMapTransferHandler::TempMsg SMapTransferHandler::DoAct1() {
         if (digong || (kind != 0 && boss.bDigongMap())) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
         } else {
-            PostUi<bool>(kAppExpand, true);
-            PostUi<bool>(kSetLoginGiftShow, true);
+            // The step-1 message is changed and posted again, so the switch gets it as it ends.
+            tempMsg->ChangeMsg(uint16_t(kAppExpand), true);
+            SendTemp(tempMsg);
+            tempMsg->ChangeMsg(uint16_t(kSetLoginGiftShow), true);
+            SendTemp(tempMsg);
         }
     } else if (GUIManager* ui = GUIManager::Instance(); ui && ui->_pad_CopyGuide) {
         // A map destination outside the underground bosses while the instance guide exists: its
