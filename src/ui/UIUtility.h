@@ -215,7 +215,7 @@ public:
     static const std::vector<BagItemPtr>& GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups);
 
     // --- Owned items and amount texts ---------------------------------------------------
-    static bool HasEngouchItem(int32_t tpid, int64_t cnt);
+    static bool HasEngouchItem(int32_t tpid, int32_t cnt);
     // Every entry owned in its count (a null list: nothing to pay). The forms with `itemId` stop
     // at the first short entry and give its id (else 0); they run as compiled, the plain forms
     // carry their slots.

@@ -3,6 +3,8 @@
 #include "ResFixture.h"
 
 #include "config/DataBase.h"
+#include "engine/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "resources/PreloadObjectManager.h"
@@ -77,6 +79,40 @@ TEST_F(PreloadDatabase, TheDatabaseReachesItsBinderWithItsImporterOff) {
     ASSERT_EQ(bound.size(), 1u);
     EXPECT_EQ(bound[0].first, db.get());
     EXPECT_TRUE(bound[0].second);
+}
+
+// The two launch events are reported once per installation: the first preload reports each and
+// stores it; later preloads report nothing.
+TEST_F(PreloadDatabase, TheLaunchEventsAreReportedOncePerInstallation) {
+    engine::Settings::Reload();  // the store of this test's data folder
+    go_ = engine::GameObject::Create("Preload");
+    engine::Ref<PreloadObjectManager> pre = go_->AddComponent<PreloadObjectManager>();
+    // Each event line as tens (the first launch) and ones (the loading schedule).
+    auto events = [](const engine::LogCapture& log) {
+        size_t n = 0;
+        for (const auto& l : log.Lines()) {
+            if (l.message == "[SDK Point]-----> eventName:custom_loss eventKey:launchgame_new_firsttime eventValue:1") n += 10;
+            if (l.message == "[SDK Point]-----> eventName:custom_loss eventKey:loading_schedule eventValue:1") n += 1;
+        }
+        return n;
+    };
+    {
+        engine::LogCapture log;
+        pre->User_Dot();
+        EXPECT_EQ(events(log), 11u);
+    }
+    EXPECT_EQ(engine::Settings::GetInt("launchgame_new_firsttime"), 1);
+    EXPECT_EQ(engine::Settings::GetInt("loading_schedule"), 1);
+    {
+        engine::LogCapture log;
+        pre->User_Dot();
+        EXPECT_EQ(events(log), 0u);
+    }
+    // An installation that reported only the first one reports the second once.
+    engine::Settings::DeleteKey("loading_schedule");
+    engine::LogCapture log;
+    pre->User_Dot();
+    EXPECT_EQ(events(log), 1u);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "hotfix/FillSlot.h"
 #include "ui/tips/FeatureTipCalls.h"
 #include "ui/tips/TipServices.h"
+#include "ui/widgets/ItemTable.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIGrid.h"
@@ -371,6 +372,44 @@ TEST_F(Tips, TheCompareTipTakesTheWornPieceOfTheItemsSlot) {
     LoadConfigManager::ResetTables();
     tips->ToolTipItem = {};
     engine::DestroyImmediate(engine::Ref<engine::Object>(spyGo));
+}
+
+// The item tip's reference part as the template carries it: equipment with the bag open says
+// it is worn and lets the main table move the panel (the bottom line shown); a consumable with
+// the bag closed says it is owned and lets the bottom table move it.
+TEST_F(Tips, TheItemTipsReferencePartFollowsTheItemsKindAndTheBag) {
+    engine::Ref<TipItemReference> ref;
+    for (auto& c : go->GetComponentsInChildren<TipItemReference>(true)) ref = c;
+    ASSERT_TRUE(ref && ref->IsMine && ref->mainTable && ref->bottomTable && ref->BottomLine);
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "/" + std::string(k); });
+    TipServices& s = TipServices::Get();
+    const TipServices saved = s;
+    T_base_item armour, potion;
+    armour.ITEM_ID = 61;
+    armour.TYPE = 6000;
+    potion.ITEM_ID = 62;
+    potion.TYPE = 1;
+    struct Case {
+        const T_base_item* row;
+        bool bagOpen;
+        const char* text;
+        bool mainControls, line;
+    };
+    for (const Case& c : {Case{&armour, true, "ToopTip/IsEqp", true, true}, Case{&potion, false, "ToopTip/IsMine", false, false}}) {
+        SCOPED_TRACE(c.text);
+        s.bagPanelShown = [open = c.bagOpen] { return open; };
+        BagItemPtr item = BagItem::Create(BagItemType::Generic, c.row->ITEM_ID);
+        item->ItemConfig = c.row;
+        ref->BottomLine->SetActive(!c.line);
+        ref->InitReferenceData(item);
+        EXPECT_EQ(ref->IsMine->text(), c.text);
+        EXPECT_EQ(ref->mainTable->isControlPanel, c.mainControls);
+        EXPECT_EQ(ref->bottomTable->isControlPanel, !c.mainControls);
+        EXPECT_EQ(ref->BottomLine->activeSelf(), c.line);
+        BagItemEntity::Release(item);
+    }
+    s = saved;
+    common::GameTexts::SetLanguage(nullptr);
 }
 
 // The array form's patch is handed the items as one array, under the name array slots carry.

@@ -386,6 +386,15 @@ TEST_F(TablesTest, ThePlainCostListChecksCarryTheirSlots) {
     const bool compiledInfos = UIUtility::HasEngouchItem(&infoList, &shortId);
     hotfix::ClearSlot(kList);
     hotfix::ClearSlot(kInfos);
+    // The item-and-count form's slot takes the two whole numbers its name gives.
+    std::vector<std::pair<int32_t, int32_t>> seenPair;
+    constexpr const char* kPair = "__UIUtility__HasEngouchItem_Int32_Int32_Boolean__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, int32_t, int32_t)>(
+        kPair, [&seenPair](void*, int32_t id, int32_t cnt) { seenPair.emplace_back(id, cnt); return true; })));
+    const bool patchedPair = UIUtility::HasEngouchItem(1001, 700);
+    hotfix::ClearSlot(kPair);
+    EXPECT_TRUE(patchedPair);
+    EXPECT_EQ(seenPair, (std::vector<std::pair<int32_t, int32_t>>{{1001, 700}}));
     EXPECT_FALSE(patchedList);
     EXPECT_FALSE(patchedInfos);
     EXPECT_EQ(seenList, &bagList);

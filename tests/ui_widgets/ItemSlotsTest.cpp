@@ -13,6 +13,9 @@
 #include "items/BaseItemInfo.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
+#include "ui/UIToolTipManager.h"
+#include "hotfix/FillSlot.h"
+#include "engine/Log.h"
 #include "ui/widgets/AttUiControl.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -57,6 +60,39 @@ TEST_F(ItemSlotsTest, CellsShowItemsAndMarkWhatIsShort) {
     EXPECT_TRUE(cells[2]->ClickEffect->activeSelf());
     EXPECT_EQ(labels[0]->text(), "[198F4E]10/5");
     EXPECT_EQ(labels[2]->text(), "[E74444]0/1");
+}
+
+// A tap on a filled cell shows the item's tip, with its buttons, for a copy that belongs to no
+// bag position (the cell's own item keeps its place); without the tips layer it is a logged error.
+TEST_F(ItemSlotsTest, ATappedCellShowsTheTipOfACopyOutsideTheBag) {
+    T_base_item row;
+    row.ITEM_ID = 1001;
+    BagItemPtr item = BagItem::Create(BagItemType::Generic, 1001);
+    item->ItemId = 1001;
+    item->ItemConfig = &row;
+    item->posType = PositionType::Bag;
+    auto cells = Cells(1);
+    cells[0]->SetValue(GuiBagItem::Value(item), false);
+    {
+        engine::LogCapture log;
+        UIUtility::OnClickGuiBagItem(*cells[0]);
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "the tips layer does not exist"));
+    }
+    UIToolTipManager tips;
+    UIToolTipManager::SetInstance(&tips);
+    std::vector<std::pair<BagItemPtr, bool>> shown;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, BagItemPtr, bool)>(
+        "__UIToolTipManager__ShowTip_BagItem_Boolean_Void__Delegate",
+        [&shown](void*, BagItemPtr b, bool buttons) { shown.emplace_back(b, buttons); })));
+    UIUtility::OnClickGuiBagItem(*cells[0]);
+    hotfix::ClearSlot("__UIToolTipManager__ShowTip_BagItem_Boolean_Void__Delegate");
+    UIToolTipManager::SetInstance(nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].first, item) << "a copy";
+    EXPECT_EQ(shown[0].first->ItemId, 1001);
+    EXPECT_EQ(shown[0].first->posType, PositionType::None);
+    EXPECT_TRUE(shown[0].second);
+    EXPECT_EQ(item->posType, PositionType::Bag);
 }
 
 TEST_F(ItemSlotsTest, CountsInsideCells) {

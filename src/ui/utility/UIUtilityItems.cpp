@@ -43,7 +43,7 @@ int32_t Low32(int64_t v) { return common::WrapInt::ToInt32(v); }
 
 }  // namespace
 
-bool UIUtility::HasEngouchItem(int32_t tpid, int64_t cnt) {
+bool UIUtility::HasEngouchItem(int32_t tpid, int32_t cnt) {
     CORV_HOTFIX_HOOK(bool, "__UIUtility__HasEngouchItem_Int32_Int32_Boolean__Delegate", nullptr, tpid, cnt);
     if (IsRoleCurrency(tpid)) return RoleAmount(tpid) >= cnt;
     if (tpid == BagConst::EQUIP_ENERGY) return (UIUtilityHost::RoleEnergy ? UIUtilityHost::RoleEnergy() : 0) >= cnt;
@@ -73,7 +73,7 @@ bool UIUtility::HasEngouchItem(const std::vector<BaseItemInfo*>* items) {
     for (const BaseItemInfo* it : *items) {
         if (!it) continue;
         ++considered;
-        if (HasEngouchItem(int32_t(it->tpid), int64_t(int32_t(it->cnt)))) ++passed;
+        if (HasEngouchItem(int32_t(it->tpid), int32_t(it->cnt))) ++passed;
     }
     return passed == considered;
 }
