@@ -36,6 +36,7 @@
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
 #include "world/combat/CombatHandlers.h"
+#include "world/objects/ViewHandlers.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/ObjectsLinks.h"
 #include "world/objects/RemotePlayerController.h"
@@ -650,6 +651,24 @@ TEST_F(RemotePlayerManagerTest, ABedFigureIsNoAdmittedPlayer) {
     EXPECT_EQ(players->GetFightIdByCid(70), "") << "the online player of id 70 is not this figure";
     EXPECT_TRUE(players->OnRemotePlayerLeave("bed_70"));
     EXPECT_EQ(players->Find("bed_70"), nullptr);
+}
+
+// The sleep message hands its bed on whether the player lies down or gets up.
+TEST_F(RemotePlayerManagerTest, TheSleepMessageHandsOnItsBedAsItComes) {
+    players->AddRemotePlayer(Player("p1"));
+    for (const bool sleeping : {true, false}) {
+        SCOPED_TRACE(sleeping);
+        Com::Message::S_SYN_SLEEPING msg;
+        msg.set_fighterid("p1");
+        msg.set_sleeping(sleeping);
+        msg.set_bedid(sleeping ? 5 : 7);
+        const std::string body = msg.SerializeAsString();
+        NetSocket::Handler::SSleepHnadler handler;
+        handler.buildMessage(std::vector<uint8_t>(body.begin(), body.end()), 3048);
+        handler.action();
+        EXPECT_EQ(players->Find("p1")->sleeping, sleeping);
+        EXPECT_EQ(players->Find("p1")->bedId, sleeping ? 5 : 7);
+    }
 }
 
 }  // namespace

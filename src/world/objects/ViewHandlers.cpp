@@ -378,7 +378,7 @@ void SSleepHnadler::action() {
     if (IsMainFighter(_msg->fighterid())) return;
     RemotePlayerManager* players = RemotePlayerManager::Instance();
     if (!players) return;
-    players->SwitchSleep(_msg->fighterid(), _msg->sleeping(), _msg->sleeping() ? _msg->bedid() : 0);
+    players->SwitchSleep(_msg->fighterid(), _msg->sleeping(), _msg->bedid());
 }
 
 void SMountOperationHandler::action() {
