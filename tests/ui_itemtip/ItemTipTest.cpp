@@ -472,6 +472,10 @@ TEST_F(ItemTip, WornPieceTitleCarriesItsForgeLevelAndTheCellItsStrengthenLevel) 
     EXPECT_EQ(Text(tip->TitleNameLabel), "[3fb0ff]N1002  5level");
     EXPECT_EQ(Text(tip->MainGuiBagItem->CountLabel), "+7");
     EXPECT_TRUE(tip->IsEqpObj->activeSelf());
+    // The worn badge names its picture behind its caption (the template check holds its atlas).
+    engine::Ref<UISprite> badge = tip->IsEqpObj->GetComponent<UISprite>();
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->spriteName().empty());
     // From the bag, not worn: no forge level and no strengthen mark.
     tip->Show(Item(1002, PositionType::Bag, 302), true, true);
     EXPECT_EQ(Text(tip->TitleNameLabel), "[3fb0ff]N1002");
