@@ -782,9 +782,8 @@ void RemotePlayerManager::ApplyStyle(RemotePlayerInfo& record, int32_t itemId, b
 
 void RemotePlayerManager::InitNotSpwanMaps(bool lowMemory) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__InitNotSpwanMaps_Boolean_Void__Delegate", this, lowMemory);
-    // Read once: a value that fails is logged once and filters nothing from then on.
-    if (!lowMemory || NotSpwanMapsRead) return;
-    NotSpwanMapsRead = true;
+    // Read while there is no list: a value that fails leaves none, so a later call reads again.
+    if (!lowMemory || NotSpwanMaps) return;
     const std::string value = config::GeneralValues::GetStringValue("noRemoteplayerMapIds");
     std::vector<int32_t> ids;
     bool ok = !value.empty() || config::GeneralValues::Has("noRemoteplayerMapIds");

@@ -218,11 +218,10 @@ public:
     void Dispose();
 
     // Maps without remote players on a device low on memory (general config
-    // "noRemoteplayerMapIds"); none: every map admits them. Read once per manager.
+    // "noRemoteplayerMapIds"); none: every map admits them. Only scripts read it in.
     void InitNotSpwanMaps(bool lowMemory);
     bool CheckCanSpwan() const;
     std::optional<std::vector<int32_t>> NotSpwanMaps;
-    bool NotSpwanMapsRead = false;  // the config value was read (whether it parsed or not)
 
     // The players the server has shown in view, for the nearby-player lists (kept apart from
     // the spawned ones: a player leaving the scene may still be in view).
