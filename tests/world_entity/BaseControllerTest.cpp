@@ -539,6 +539,16 @@ TEST_F(BaseControllerTest, AutomaticFishingSequenceAndItsCancel) {
     Step(2.0f);
     EXPECT_EQ(bc->CurFishStep(), eFishStep::Lagan);
     EXPECT_EQ(catches, 1);
+    // Blanks around the parts keep their delays.
+    bc->StopFishing();
+    bc->DoFishWithArg("1000, 2000 ,3000 , 4000");
+    Step(0.5f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::Sit) << "no step fired at once";
+    Step(1.0f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::PaoGan);
+    Step(2.6f);
+    EXPECT_EQ(catches, 2);
+    bc->StopAutFish();
     WorldObjectHooks::FishCatchIn = nullptr;
 }
 

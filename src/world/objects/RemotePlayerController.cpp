@@ -184,6 +184,11 @@ void RemotePlayerController::StopFishing() {
     if (isSpawnedModel) MovCharacterController::StopFishing();
 }
 
+void RemotePlayerController::StopFishing2() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__StopFishing2_Void__Delegate", this);
+    if (isSpawnedModel) MovCharacterController::StopFishing2();
+}
+
 void RemotePlayerController::FishingPaoGan() {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerController__FishingPaoGan_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::FishingPaoGan();

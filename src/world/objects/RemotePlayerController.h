@@ -75,6 +75,7 @@ public:
     // fishing target.
     void StartFishing() override;
     void StopFishing() override;
+    void StopFishing2() override;
     void FishingPaoGan() override;
     void FishingLaGan() override;
     void FishSuccess() override;
