@@ -388,7 +388,7 @@ TEST_F(RemotePlayerManagerTest, ABedLookLeavesTitlesOutAndARefreshReachesItsScri
         kSlot, [&](void* self, RemotePlayerInfo* record) { seen.emplace_back(self, record); }));
     RemotePlayerController* c = players->GetController("bed_43");
     ASSERT_NE(c, nullptr);
-    c->RefreshRemotePlayerInfo();
+    c->RefreshRemotePlayerInfo(r);
     hotfix::ClearSlot(kSlot);
     EXPECT_EQ(seen, (std::vector<std::pair<void*, void*>>{{c, r}}));
 }
@@ -449,10 +449,16 @@ TEST_F(RemotePlayerManagerTest, SleepWithoutAModelIsRecordedAndDeathAndRevivalPl
     players->SwitchSleep("p1", true, 5);
     EXPECT_TRUE(players->Find("p1")->sleeping);
     EXPECT_EQ(players->Find("p1")->bedId, 5);
-    players->PlayerDie("p1");
+    Com::Message::S_PLAYER_DEAD dead;
+    dead.set_figherid("p1");
+    players->PlayerDie(dead);
     RemotePlayerController* rp = players->GetController("p1");
     EXPECT_TRUE(rp->IsDead);
-    players->Relive("p1", 250, 250);
+    Com::Message::S_SOMEBODY_REVIVAL revival;
+    revival.set_figherid("p1");
+    revival.set_posx(250);
+    revival.set_posy(250);
+    players->Relive(revival);
     EXPECT_FALSE(rp->IsDead);
     EXPECT_FLOAT_EQ(rp->Position().x, 10.0f);
     EXPECT_EQ(players->Find("p1")->posX, 250);

@@ -266,7 +266,7 @@ TEST(RemotePlayerShowCopy, WearsTheMainPlayersLookAndLeavesTheModelCountAlone) {
     EXPECT_EQ(r->fashion, (std::vector<int>{5, 7}));
 
     EXPECT_FALSE(copy->IsInitial) << "fully there only once its model is built";
-    copy->OnLoadSpecialalAssetSuccess(engine::GameObject::Create("model", copy->transform()));
+    copy->OnLoadSpecialalAssetSuccess(true, 0, engine::GameObject::Create("model", copy->transform()), "");
     EXPECT_TRUE(copy->IsInitial);
     EXPECT_TRUE(copy->isSpawnedModel);
     EXPECT_FALSE(copy->IsLeaveHide);
