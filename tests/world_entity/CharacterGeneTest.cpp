@@ -151,6 +151,49 @@ TEST_F(CharacterGeneTest, APartRequestsFollowUpIsTheRequestsSecondForm) {
     EXPECT_EQ(followed, (std::vector<std::pair<int, int>>{{10, 10}, {20, 20}}));
 }
 
+// A right glove brings its related left glove; one without a relation destroys a worn left
+// glove (its entry stays). A new cloth takes the gown and the cloak off.
+TEST_F(CharacterGeneTest, GlovesGoInPairsAndANewClothTakesTheGownAndCloakOff) {
+    // The body with anchors for gloves, gown and cloak.
+    std::string body = kBodyJson;
+    const std::string wing = R"({"name": "addon_wing", "bindtrans": {"ref": "Bip/Wing"}},)";
+    const size_t at = body.find(wing);
+    ASSERT_NE(at, std::string::npos);
+    body.insert(at + wing.size(), R"({"name": "gloveleft", "bindtrans": {"ref": "Bip/Spine"}},
+               {"name": "gloveright", "bindtrans": {"ref": "Bip/Hand/RightHand"}},
+               {"name": "addon_qunzi", "bindtrans": {"ref": "Bip/Spine"}},
+               {"name": "addon_back", "bindtrans": {"ref": "Bip/Wing"}},)");
+    EntityAssetLoader::AddTemplate("character", "body02", engine::Template::Parse(body, "body02"));
+    Rows("4,body02,,,,0\n30,cloth01,,body,,0\n40,glove_r,,gloveright,,41\n41,glove_l,,gloveleft,,0\n"
+         "42,glove_r2,,gloveright,,0\n50,gown,,addon_qunzi,,0\n51,cloak,,addon_back,,0\n");
+    for (const char* p : {"glove_r", "glove_l", "glove_r2", "gown", "cloak"})
+        EntityAssetLoader::AddTemplate("character", p, Simple(p));
+    Body();
+    const auto worn = [&](eModelPositionType pos) { return gene->modelEntityDict.count(pos) != 0; };
+    gene->ChangeModelPart(40, true, {}, false);
+    Frames(4);
+    EXPECT_TRUE(worn(eModelPositionType::RightGlove));
+    EXPECT_TRUE(worn(eModelPositionType::LeftGlove)) << "the related left glove came with it";
+    const int left = gene->modelEntityDict[eModelPositionType::LeftGlove];
+    ASSERT_NE(manager->GetEntity(eEntityType::Model, left), nullptr);
+    gene->ChangeModelPart(42, true, {}, false);
+    Frames(4);
+    EXPECT_TRUE(worn(eModelPositionType::RightGlove));
+    EXPECT_EQ(manager->GetEntity(eEntityType::Model, left), nullptr) << "a right glove without a pair takes the left one off";
+    EXPECT_TRUE(worn(eModelPositionType::LeftGlove)) << "its entry stays";
+
+    gene->ChangeModelPart(50, true, {}, false);
+    gene->ChangeModelPart(51, true, {}, false);
+    Frames(4);
+    ASSERT_TRUE(worn(eModelPositionType::Gown));
+    ASSERT_TRUE(worn(eModelPositionType::Cloak));
+    gene->ChangeModelPart(30, true, {}, false);
+    Frames(4);
+    EXPECT_TRUE(worn(eModelPositionType::Cloth));
+    EXPECT_FALSE(worn(eModelPositionType::Gown));
+    EXPECT_FALSE(worn(eModelPositionType::Cloak));
+}
+
 TEST_F(CharacterGeneTest, ClothSkinIsBoundToTheBodyBonesByName) {
     Body();
     gene->ChangeModelPart(30, true, {}, false);
