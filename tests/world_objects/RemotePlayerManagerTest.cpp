@@ -444,6 +444,34 @@ TEST_F(RemotePlayerManagerTest, AnOfflineBedPlayerLiesInItsBedOnceItsModelIsBuil
     LoadConfigManager::ResetTables();
 }
 
+// Another player's fishing plays only once its model is built: the fishing message sits it down
+// and casts, any other value stands it up, and the second stop waits for the model too.
+TEST_F(RemotePlayerManagerTest, AnotherPlayersFishingWaitsForItsModel) {
+    players->AddRemotePlayer(Player("p1"));
+    RemotePlayerController* rp = players->GetController("p1");
+    ASSERT_NE(rp, nullptr);
+    Com::Message::S_DO_FISHING fishing;
+    fishing.set_fighterid("p1");
+    fishing.set_fishing(1);
+    players->OnRemotePlayerFishing(fishing);
+    EXPECT_EQ(players->Find("p1")->FishingState, 1);
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::None) << "no model yet";
+    rp->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", rp->transform()), "");
+    players->OnRemotePlayerFishing(fishing);
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::PaoGan);
+    fishing.set_fishing(0);
+    players->OnRemotePlayerFishing(fishing);
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::None);
+    fishing.set_fishing(1);
+    players->OnRemotePlayerFishing(fishing);
+    rp->isSpawnedModel = false;
+    rp->StopFishing2();
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::PaoGan) << "the second stop waits for the model";
+    rp->isSpawnedModel = true;
+    rp->StopFishing2();
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::None);
+}
+
 TEST_F(RemotePlayerManagerTest, SleepWithoutAModelIsRecordedAndDeathAndRevivalPlay) {
     players->AddRemotePlayer(Player("p1"));
     players->SwitchSleep("p1", true, 5);
