@@ -94,6 +94,11 @@
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
 #include "world/objects/RemotePlayerManager.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/MonsterController.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_monster.h"
+#include "protocol/proto/scene_records.pb.h"
 #include "config/tables/T_base_general.h"
 #include "platform/SystemSettingController.h"
 #include "session/GameServices.h"
@@ -1841,6 +1846,40 @@ TEST_F(ScriptDoors, AScriptSetsTheDisplaysCallbacksAndShowsThePlotBuffsAgain) {
     WorldObjectHooks::AddSkillBuff = nullptr;
     WorldObjectHooks::RemoveSkillBuff = nullptr;
     for (auto& g : {go, headGo, body}) engine::DestroyImmediate(g);
+}
+
+// A script finds the monster of a spawn point by its scene monster id; none for a point without
+// one, and without a manager the call is a logged error.
+TEST_F(ScriptDoors, AScriptFindsTheMonsterOfASpawnPoint) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_scene_monster>("SceneMonsterContainer",
+                                                    "SCENE_MONSTER_ID,MONSTER_ID,MONSTER_TYPE\n1,1,1\n5,1,1\n");
+    config_tables_test::Store<T_base_monster>("MonsterContainer", "MONSTER_ID,HP\n1,100\n");
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("MonsterOfSpawnPoint", {5}), "none");
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "GetMonsterBySMid without a monster manager"));
+    }
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    if (!PlayerManager::Instance()) registry->AddComponent<PlayerManager>();
+    engine::Ref<engine::GameObject> managerObject = engine::GameObject::Create("MonsterManager");
+    MonsterManager* monsters = managerObject->AddComponent<MonsterManager>().get();
+    for (const auto& [id, point] : {std::pair{"m1", 1}, std::pair{"m5", 5}}) {
+        Com::Message::MonsterDataMsg m;
+        m.set_fighterid(id);
+        m.set_objectid(point);
+        m.set_monsterid(1);
+        m.set_hp(80);
+        monsters->AddMonster(m);
+    }
+    MonsterController* five = monsters->GetMonsterBySMid(5);
+    ASSERT_NE(five, nullptr);
+    five->gameObject()->SetName("monster of five");
+    EXPECT_EQ(Text("MonsterOfSpawnPoint", {5}), "monster of five");
+    EXPECT_EQ(Text("MonsterOfSpawnPoint", {9}), "none");
+    engine::DestroyImmediate(managerObject);
+    engine::DestroyImmediate(registry);
+    LoadConfigManager::ResetTables();
 }
 
 // The low-memory map filter is read in when a script asks for it, on a low-memory device only;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LoopbackFixture.h"
@@ -51,6 +52,7 @@
 #include "config/tables/T_base_jump_point.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/MapWorldLinks.h"
 
 using namespace Com::Message;
 
@@ -612,6 +614,28 @@ TEST_F(World, SleepMountAndJumpOfOneFighter) {
 }
 
 // The main player's jump takes the jump point's record, as a downloaded jump expects it.
+// The server's position check drags the main player as the server's move (its line is not
+// read); a position sync drags it as the client's own.
+TEST_F(World, APositionCheckDragsTheMainPlayerAsTheServersMove) {
+    std::vector<std::tuple<int32_t, int32_t, int32_t, bool>> drags;
+    auto saved = MapWorldLinks::DragPos;
+    MapWorldLinks::DragPos = [&](int32_t map, int32_t x, int32_t y, bool server) { drags.emplace_back(map, x, y, server); };
+    S_CHECK_PLAYER_POS check;
+    check.set_mapid(12);
+    check.set_posx(300);
+    check.set_posy(450);
+    check.set_line(3);
+    Apply(2034, check);
+    S_SYN_POS sync;
+    sync.set_mapid(12);
+    sync.set_posx(310);
+    sync.set_posy(460);
+    Apply(2017, sync);
+    MapWorldLinks::DragPos = saved;
+    const std::vector<std::tuple<int32_t, int32_t, int32_t, bool>> want{{12, 300, 450, true}, {12, 310, 460, false}};
+    EXPECT_EQ(drags, want);
+}
+
 TEST_F(World, TheMainPlayersJumpTakesTheJumpPointsRecord) {
     entity_test::Store<T_base_jump_point>("Jump_pointContainer", "JUMP_ID,CROSS_TIME\n3,800\n");
     constexpr const char* kSlot = "__MovCharacterController__JumpToPos_T_base_jump_point_Void__Delegate";

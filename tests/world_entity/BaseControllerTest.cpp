@@ -3,6 +3,7 @@
 // automatic fishing sequence and the swim interval.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +21,7 @@
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ElfController.h"
@@ -539,6 +541,16 @@ TEST_F(BaseControllerTest, AutomaticFishingSequenceAndItsCancel) {
     Step(2.0f);
     EXPECT_EQ(bc->CurFishStep(), eFishStep::Lagan);
     EXPECT_EQ(catches, 1);
+    // Blanks around the parts keep their delays.
+    bc->StopFishing();
+    bc->DoFishWithArg("1000, 2000 ,3000 , 4000");
+    Step(0.5f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::Sit) << "no step fired at once";
+    Step(1.0f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::PaoGan);
+    Step(2.6f);
+    EXPECT_EQ(catches, 2);
+    bc->StopAutFish();
     WorldObjectHooks::FishCatchIn = nullptr;
 }
 
@@ -592,6 +604,32 @@ TEST_F(BaseControllerTest, SwimmingChangesAtMostOncePerInterval) {
     EXPECT_EQ(added.size(), 1u);
     WorldObjectHooks::AddSkillBuff = nullptr;
     WorldObjectHooks::RemoveSkillBuff = nullptr;
+}
+
+// A fresh attribute record and the values read from it: speed in world units, the job line of
+// a career, the cross-server player id.
+TEST(BaseAttrInfoRecord, AFreshRecordAndItsReadValues) {
+    BaseAttrInfo fresh;
+    EXPECT_EQ(fresh.Max_HP, 100);
+    EXPECT_EQ(fresh.Max_MP, 100);
+    EXPECT_EQ(fresh.baseAttackSpeed, 90);
+    EXPECT_EQ(fresh.attackSpeed, 90);
+    EXPECT_EQ(fresh.BloodCd, 20);
+    ASSERT_TRUE(fresh.attrs);
+    EXPECT_EQ(fresh.attrs->size(), size_t(BaseAttrInfo::kMaxAttributeTypeNum));
+    EXPECT_TRUE(std::all_of(fresh.attrs->begin(), fresh.attrs->end(), [](int32_t v) { return v == 0; }));
+
+    fresh.MOVE_SPEED = 100;
+    EXPECT_FLOAT_EQ(fresh.speed(), 4.0f);
+    for (const auto [career, line] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{4, 1}, std::pair{6, 3}}) {
+        fresh.CAREER = career;
+        EXPECT_EQ(fresh.jobClassifyID(), line) << "career " << career;
+    }
+    fresh.playerid = 7;
+    EXPECT_EQ(fresh.splayerid(), 7);
+    BaseAttrInfo::ServerIdOffset = [] { return int64_t(3) * BaseAttrInfo::kCrossNum; };
+    EXPECT_EQ(fresh.splayerid(), 300007);
+    BaseAttrInfo::ServerIdOffset = nullptr;
 }
 
 }  // namespace

@@ -42,6 +42,25 @@ protected:
         Frames(4);
         ASSERT_TRUE(gene->isDone());
     }
+    // The body with anchors for gloves, gown, cloak and war soul, and the parts worn there.
+    void AnchoredBody() {
+        std::string body = kBodyJson;
+        const std::string wing = R"({"name": "addon_wing", "bindtrans": {"ref": "Bip/Wing"}},)";
+        const size_t at = body.find(wing);
+        ASSERT_NE(at, std::string::npos);
+        body.insert(at + wing.size(), R"({"name": "gloveleft", "bindtrans": {"ref": "Bip/Spine"}},
+               {"name": "gloveright", "bindtrans": {"ref": "Bip/Hand/RightHand"}},
+               {"name": "addon_qunzi", "bindtrans": {"ref": "Bip/Spine"}},
+               {"name": "addon_back", "bindtrans": {"ref": "Bip/Wing"}},
+               {"name": "addon_warsoul", "bindtrans": {"ref": "Bip/Wing"}},)");
+        EntityAssetLoader::AddTemplate("character", "body02", engine::Template::Parse(body, "body02"));
+        Rows("4,body02,,,,0\n20,sword,,addon_righthand,,0\n30,cloth01,,body,,0\n40,glove_r,,gloveright,,41\n"
+             "41,glove_l,,gloveleft,,0\n42,glove_r2,,gloveright,,0\n50,gown,,addon_qunzi,,0\n"
+             "51,cloak,,addon_back,,0\n60,soul,,addon_warsoul,,0\n");
+        for (const char* p : {"glove_r", "glove_l", "glove_r2", "gown", "cloak", "soul"})
+            EntityAssetLoader::AddTemplate("character", p, Simple(p));
+        Body();
+    }
     std::vector<std::string> Under(const char* anchor) const {
         std::vector<std::string> out;
         engine::Ref<engine::GameObject> a = gene->GetPartObject(anchor);
@@ -149,6 +168,71 @@ TEST_F(CharacterGeneTest, APartRequestsFollowUpIsTheRequestsSecondForm) {
     gene->ChangeModelPart(20, true, {}, false);
     hotfix::ClearSlot(kFollowUp);
     EXPECT_EQ(followed, (std::vector<std::pair<int, int>>{{10, 10}, {20, 20}}));
+}
+
+// A right glove brings its related left glove; one without a relation destroys a worn left
+// glove (its entry stays). A new cloth takes the gown and the cloak off.
+TEST_F(CharacterGeneTest, GlovesGoInPairsAndANewClothTakesTheGownAndCloakOff) {
+    AnchoredBody();
+    const auto worn = [&](eModelPositionType pos) { return gene->modelEntityDict.count(pos) != 0; };
+    gene->ChangeModelPart(40, true, {}, false);
+    Frames(4);
+    EXPECT_TRUE(worn(eModelPositionType::RightGlove));
+    EXPECT_TRUE(worn(eModelPositionType::LeftGlove)) << "the related left glove came with it";
+    const int left = gene->modelEntityDict[eModelPositionType::LeftGlove];
+    ASSERT_NE(manager->GetEntity(eEntityType::Model, left), nullptr);
+    gene->ChangeModelPart(42, true, {}, false);
+    Frames(4);
+    EXPECT_TRUE(worn(eModelPositionType::RightGlove));
+    EXPECT_EQ(manager->GetEntity(eEntityType::Model, left), nullptr) << "a right glove without a pair takes the left one off";
+    EXPECT_TRUE(worn(eModelPositionType::LeftGlove)) << "its entry stays";
+
+    gene->ChangeModelPart(50, true, {}, false);
+    gene->ChangeModelPart(51, true, {}, false);
+    Frames(4);
+    ASSERT_TRUE(worn(eModelPositionType::Gown));
+    ASSERT_TRUE(worn(eModelPositionType::Cloak));
+    gene->ChangeModelPart(30, true, {}, false);
+    Frames(4);
+    EXPECT_TRUE(worn(eModelPositionType::Cloth));
+    EXPECT_FALSE(worn(eModelPositionType::Gown));
+    EXPECT_FALSE(worn(eModelPositionType::Cloak));
+}
+
+// A right glove moves the right weapon to the glove's grip, whichever comes first; a war soul is
+// not worn where the look shows no model effects.
+TEST_F(CharacterGeneTest, TheRightWeaponTakesTheGloveGripAndAWarSoulNeedsModelEffects) {
+    AnchoredBody();
+    const engine::Vector3 grip{0.005f, -0.053f, -0.067f};
+    const auto weaponAt = [&] {
+        std::shared_ptr<ModelEntity> e =
+            manager->GetModelEntityManager()->GetModelEntity(gene->modelEntityDict[eModelPositionType::RightWeapon]);
+        return e && e->GetModel() ? e->GetModel()->transform()->localPosition() : engine::Vector3(9, 9, 9);
+    };
+    gene->ChangeModelPart(20, true, {}, false);
+    Frames(4);
+    EXPECT_FLOAT_EQ(weaponAt().y, 0.0f) << "no glove: the weapon sits at its anchor";
+    gene->ChangeModelPart(42, true, {}, false);
+    Frames(4);
+    EXPECT_FLOAT_EQ(weaponAt().x, grip.x);
+    EXPECT_FLOAT_EQ(weaponAt().y, grip.y);
+    EXPECT_FLOAT_EQ(weaponAt().z, grip.z);
+    gene->ChangeModelPart(20, true, {}, false);
+    Frames(4);
+    EXPECT_FLOAT_EQ(weaponAt().z, grip.z) << "a weapon worn after the glove takes the grip too";
+
+    CharacterGene::LookValues = []() -> const ModelLookValues& {
+        static ModelLookValues noEffects;
+        noEffects.ShowEffectOnModel = false;
+        return noEffects;
+    };
+    gene->ChangeModelPart(60, true, {}, false);
+    Frames(4);
+    EXPECT_EQ(gene->modelEntityDict.count(eModelPositionType::WarSoul), 0u);
+    CharacterGene::LookValues = nullptr;
+    gene->ChangeModelPart(60, true, {}, false);
+    Frames(4);
+    EXPECT_EQ(gene->modelEntityDict.count(eModelPositionType::WarSoul), 1u);
 }
 
 TEST_F(CharacterGeneTest, ClothSkinIsBoundToTheBodyBonesByName) {

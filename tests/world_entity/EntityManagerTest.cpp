@@ -180,6 +180,53 @@ TEST_F(EntityManagerTest, ModelLoadOutcomes) {
     }
 }
 
+// Each model type is placed by its own load-over, all alike; a type outside the three is bound
+// and called back, but neither placed nor shown.
+TEST_F(EntityManagerTest, AModelIsPlacedByTheLoadOverOfItsType) {
+    Rows("7,m7,,,,0\n");
+    EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
+    struct Case {
+        eModelType type;
+        bool placed;
+    } cases[] = {{eModelType::Scene, true}, {eModelType::Item, true}, {eModelType::Char, true},
+                 {static_cast<eModelType>(7), false}};
+    for (const Case& c : cases) {
+        // The cached instance of the case before comes again: each case its own position.
+        const float y = 2.0f + float(static_cast<int>(c.type));
+        engine::Ref<engine::GameObject> parent = engine::GameObject::Create("p");
+        auto data = std::make_shared<ModelData>();
+        data->ModelID = 7;
+        data->ModelType = c.type;
+        data->EntityShowType = eEntityModelShowType::UseParent;
+        data->Parent = parent->transform();
+        data->LocalPosition = engine::Vector3(1, y, 3);
+        int calls = 0;
+        bool result = false;
+        engine::Ref<engine::GameObject> model;
+        data->LoadAssetSuccessCallBack = [&](bool s, int, engine::Ref<engine::GameObject> go, const std::string&) {
+            ++calls;
+            result = s;
+            model = go;
+        };
+        const int guid = manager->SpawnModel(data);
+        Frames(3);
+        const int type = static_cast<int>(c.type);
+        EXPECT_EQ(calls, 1) << type;
+        EXPECT_TRUE(result) << type;
+        ASSERT_TRUE(model) << type;
+        std::shared_ptr<ModelEntity> entity = manager->GetModelEntityManager()->GetModelEntity(guid);
+        ASSERT_TRUE(entity) << type;
+        EXPECT_EQ(entity->GetModel().get(), model.get()) << type;
+        EXPECT_EQ(model->transform()->parent().get() == parent->transform().get(), c.placed) << type;
+        EXPECT_EQ(model->transform()->localPosition().y == y, c.placed) << type;
+        EXPECT_EQ(model->activeSelf(), c.placed) << type;
+        EXPECT_EQ(entity->EntityState(), c.placed ? eEntityState::Show : eEntityState::Wait) << type;
+        entity.reset();
+        manager->DestroyModel(guid);
+        EXPECT_EQ(manager->GetEntity(eEntityType::Model, guid), nullptr);
+    }
+}
+
 // A destroyed model entity serves a later spawn: it comes back as a new one would, shown
 // (though hidden before), under its new GUID and model, and hands its instance back by name.
 TEST_F(EntityManagerTest, ModelEntityDestroyedAndSpawnedAgainStartsAsANewOne) {
@@ -372,6 +419,37 @@ TEST_F(EntityManagerTest, AnEffectOfThePermanentStoreGoesBackThere) {
     }
     EXPECT_EQ(cache->SpawnByName(CacheType::ResName_Particle, "spark").record, record);
     EXPECT_TRUE(cache->SpawnByName(CacheType::ResName_Particle, "spark").empty()) << "no copy in the dynamic pools";
+    engine::DestroyImmediate(holder);
+}
+
+// A loaded effect destroyed with the object cache up goes into its dynamic pools as an asset
+// record under the effect's name, holding the instance; the next effect of that name takes it.
+TEST_F(EntityManagerTest, ADestroyedEffectIsCachedAsItsAssetRecord) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("cache_root");
+    engine::Ref<ObjectCacheManager> cache = holder->AddComponent<ObjectCacheManager>();
+    cache->Init();
+    EntityAssetLoader::AddTemplate("particle", "spark", Simple("spark"));
+    const int guid = manager->SpawnEffect(Effect("spark"));
+    Frames(2);
+    auto e = std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, guid));
+    ASSERT_TRUE(e && e->EffectAsset);
+    const engine::Ref<engine::GameObject> first = e->EffectAsset;
+    e.reset();
+    manager->DestroyEffect(guid);
+    ASSERT_TRUE(first) << "cached, not destroyed";
+    // The next effect of that name takes it from the cache.
+    const int again = manager->SpawnEffect(Effect("spark"));
+    Frames(2);
+    auto e2 = std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, again));
+    ASSERT_TRUE(e2);
+    EXPECT_EQ(e2->EffectAsset, first);
+    e2.reset();
+    manager->DestroyEffect(again);
+    const ObjectCaches::CacheObject cached = cache->SpawnByName(CacheType::ResName_Particle, "spark");
+    EXPECT_FALSE(cached.go) << "kept as a record, not as a bare object";
+    ASSERT_NE(cached.record, nullptr);
+    EXPECT_EQ(cached.record->instance, first);
+    EXPECT_EQ(cached.record->AssetName, "spark");
     engine::DestroyImmediate(holder);
 }
 

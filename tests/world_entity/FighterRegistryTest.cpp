@@ -203,7 +203,9 @@ TEST_F(FighterRegistryTest, PlayerDeathReachesTheRegistryThroughItsHandler) {
     UiRecorder ui;
     CorvEventFrame::UIBase::RegistSelf(&ui, kIds);
     std::vector<std::string> remoteDead;
-    FighterRegistryHooks::RemotePlayerDie = [&](const std::string& id) { remoteDead.push_back(id); };
+    FighterRegistryHooks::RemotePlayerDie = [&](const Com::Message::S_PLAYER_DEAD& msg) {
+        remoteDead.push_back(msg.figherid());
+    };
     auto& link = NetSocket::Handler::CombatDrops::links().playerDead;
     const auto savedLink = link;
     link = [this](const Com::Message::S_PLAYER_DEAD& m) { pm->OnPlayerDie(m); };

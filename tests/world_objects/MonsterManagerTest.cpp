@@ -475,6 +475,47 @@ TEST_F(MonsterManagerTest, AFixOfTheMonstersKillCountOrConditionCheckSeesEachKil
     EXPECT_EQ(ai->MonsterKillPlayerNum, 5);
 }
 
+// The random condition is checked at most once a second, only once its time has come, never for
+// a dead monster; the time and the kill count are the AI's, read and written by the monster.
+TEST_F(MonsterManagerTest, TheRandomCheckRunsOnceASecondOnceItsTimeHasCome) {
+    manager->AddMonster(Record("m1", 1));
+    MonsterController* mc = Loaded("m1");
+    auto* ai = dynamic_cast<MonsterAI*>(mc->components->MonsterAI.get());
+    ASSERT_NE(ai, nullptr);
+    mc->UpdateMonsterKillPlayerNum(3);
+    EXPECT_EQ(mc->GetMonsterKillPlayerNum(), 3);
+    EXPECT_EQ(ai->MonsterKillPlayerNum, 3);
+    constexpr const char* kCheck =
+        "__MonsterController__TriggerCheckMonsterAICondition_MonsterAIConditionParam_eMonsterAICheckParamType_Void__Delegate";
+    std::vector<float> randomChecks;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, const MonsterAIConditionParam*, eMonsterAICheckParamType)>(
+        kCheck, [&](void* self, const MonsterAIConditionParam* p, eMonsterAICheckParamType t) {
+            EXPECT_EQ(self, mc);
+            EXPECT_NE(p, nullptr);
+            if (t == eMonsterAICheckParamType::RandomTime) randomChecks.push_back(engine::Time().time());
+        }));
+    const float start = engine::Time().time();
+    mc->updateAITimer = 0;
+    mc->UpdateMonsterLastRandomTime(start + 2.5f);
+    EXPECT_FLOAT_EQ(ai->NextRandomSuccessTime, start + 2.5f);
+    EXPECT_FLOAT_EQ(mc->GetMonsterNextRandomTime(), start + 2.5f);
+    // Ticks 0.3 s apart: the timer looks at 0.3, 1.5, 2.7 and 3.9 s; the last two are past 2.5 s.
+    for (int i = 0; i < 13; ++i) {
+        rt.Frames(1, 0.3f);
+        mc->UpdateController();
+    }
+    ASSERT_EQ(randomChecks.size(), 2u);
+    EXPECT_NEAR(randomChecks[0] - start, 2.7f, 0.05f);
+    EXPECT_NEAR(randomChecks[1] - start, 3.9f, 0.05f);
+    mc->IsDead = true;
+    for (int i = 0; i < 8; ++i) {
+        rt.Frames(1, 0.3f);
+        mc->UpdateController();
+    }
+    hotfix::ClearSlot(kCheck);
+    EXPECT_EQ(randomChecks.size(), 2u) << "a dead monster checks nothing";
+}
+
 }  // namespace
 
 namespace {

@@ -100,6 +100,26 @@ TEST_F(PetsManagerTest, AStoredFigureLandsInItsSlotAndABabySlotTakesNone) {
     engine::DestroyImmediate(go);
 }
 
+// A figure stored by hand over a spawned one reports its own style: the same style is not made
+// twice, and the style the slot held before is made anew.
+TEST_F(PetsManagerTest, AStoredFigureReportsItsOwnStyle) {
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(5));
+    ASSERT_EQ(pets->GetTargetPetId(eElfType::BaoBao, 0), 5);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("elf");
+    engine::Ref<ElfController> elf = go->AddComponent<ElfController>();
+    ElfInfo eight = Info(8);
+    elf->SpawnElf(eObjectType::Elf, owner, eElfType::BaoBao, &eight);
+    pets->SetTargetPetController(elf, eElfType::BaoBao, 0);
+    EXPECT_EQ(pets->GetTargetPetId(eElfType::BaoBao, 0), 8);
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(8));
+    EXPECT_EQ(pets->GetTargetPetController(eElfType::BaoBao, 0), elf.get()) << "style 8 is there already";
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(5));
+    EXPECT_NE(pets->GetTargetPetController(eElfType::BaoBao, 0), elf.get()) << "style 5 left with the stored figure";
+    EXPECT_EQ(pets->GetTargetPetId(eElfType::BaoBao, 0), 5);
+    pets->Clear();
+    if (go) engine::DestroyImmediate(go);
+}
+
 TEST_F(PetsManagerTest, HidingLeavesNpcFollowersAndTheDefaultPetSkipsAShieldedOne) {
     pets->SpawnPet(owner, eElfType::BaoBao, Info(5, 1));
     pets->SpawnPet(owner, eElfType::BaoBao, Info(6, 2));

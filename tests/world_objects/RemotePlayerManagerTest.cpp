@@ -389,7 +389,7 @@ TEST_F(RemotePlayerManagerTest, ABedLookLeavesTitlesOutAndARefreshReachesItsScri
         kSlot, [&](void* self, RemotePlayerInfo* record) { seen.emplace_back(self, record); }));
     RemotePlayerController* c = players->GetController("bed_43");
     ASSERT_NE(c, nullptr);
-    c->RefreshRemotePlayerInfo();
+    c->RefreshRemotePlayerInfo(r);
     hotfix::ClearSlot(kSlot);
     EXPECT_EQ(seen, (std::vector<std::pair<void*, void*>>{{c, r}}));
 }
@@ -445,15 +445,49 @@ TEST_F(RemotePlayerManagerTest, AnOfflineBedPlayerLiesInItsBedOnceItsModelIsBuil
     LoadConfigManager::ResetTables();
 }
 
+// Another player's fishing plays only once its model is built: the fishing message sits it down
+// and casts, any other value stands it up, and the second stop waits for the model too.
+TEST_F(RemotePlayerManagerTest, AnotherPlayersFishingWaitsForItsModel) {
+    players->AddRemotePlayer(Player("p1"));
+    RemotePlayerController* rp = players->GetController("p1");
+    ASSERT_NE(rp, nullptr);
+    Com::Message::S_DO_FISHING fishing;
+    fishing.set_fighterid("p1");
+    fishing.set_fishing(1);
+    players->OnRemotePlayerFishing(fishing);
+    EXPECT_EQ(players->Find("p1")->FishingState, 1);
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::None) << "no model yet";
+    rp->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", rp->transform()), "");
+    players->OnRemotePlayerFishing(fishing);
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::PaoGan);
+    fishing.set_fishing(0);
+    players->OnRemotePlayerFishing(fishing);
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::None);
+    fishing.set_fishing(1);
+    players->OnRemotePlayerFishing(fishing);
+    rp->isSpawnedModel = false;
+    rp->StopFishing2();
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::PaoGan) << "the second stop waits for the model";
+    rp->isSpawnedModel = true;
+    rp->StopFishing2();
+    EXPECT_EQ(rp->CurFishStep(), eFishStep::None);
+}
+
 TEST_F(RemotePlayerManagerTest, SleepWithoutAModelIsRecordedAndDeathAndRevivalPlay) {
     players->AddRemotePlayer(Player("p1"));
     players->SwitchSleep("p1", true, 5);
     EXPECT_TRUE(players->Find("p1")->sleeping);
     EXPECT_EQ(players->Find("p1")->bedId, 5);
-    players->PlayerDie("p1");
+    Com::Message::S_PLAYER_DEAD dead;
+    dead.set_figherid("p1");
+    players->PlayerDie(dead);
     RemotePlayerController* rp = players->GetController("p1");
     EXPECT_TRUE(rp->IsDead);
-    players->Relive("p1", 250, 250);
+    Com::Message::S_SOMEBODY_REVIVAL revival;
+    revival.set_figherid("p1");
+    revival.set_posx(250);
+    revival.set_posy(250);
+    players->Relive(revival);
     EXPECT_FALSE(rp->IsDead);
     EXPECT_FLOAT_EQ(rp->Position().x, 10.0f);
     EXPECT_EQ(players->Find("p1")->posX, 250);

@@ -15,6 +15,10 @@
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/objects/ObjectsLinks.h"
 #include "engine/Log.h"
+#include "net/MessageHandler.h"
+#include "platform/SystemSettingController.h"
+#include "protocol/proto/scene.pb.h"
+#include "session/GameServices.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -122,9 +126,30 @@ TEST_F(RemotePlayerView, ARefreshOutsideTheMapKeepsThePlayerWhereItStands) {
     EXPECT_NEAR(bc->Position().z, before.z, 0.05f);
 }
 
-TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
+// The client itself never reads the low-memory map filter: players coming into view on a listed
+// map of a device low on memory are shown. Once a script reads the list in, those maps refuse them.
+TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsPlayersOnTheListedMapsUntilAScriptReadsTheList) {
     scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "3;7"}}});
     MapManager& maps = MapManager::CreateInstance();
+    SystemSettingController settings(false);
+    settings.IsLowMemorySize = true;
+    GameServices::settingController = &settings;
+    maps.currentId = 7;
+    const auto enterView = [](const char* id) {
+        Com::Message::S_SOME_BODY_ENTER_VIEW enter;
+        *enter.mutable_playermsg() = Msg(id, 1, 1);
+        const std::string bytes = enter.SerializeAsString();
+        auto h = NetSocket::MessageHandler::Handler(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 2006);
+        ASSERT_NE(h, nullptr);
+        h->action();
+    };
+    enterView("p8");
+    EXPECT_FALSE(players->NotSpwanMaps.has_value()) << "nobody in the client reads the list";
+    EXPECT_NE(players->Find("p8"), nullptr) << "shown on a listed map";
+    EXPECT_NE(players->FindView("p8"), nullptr);
+    GameServices::settingController = nullptr;
+
     struct Case {
         bool lowMemory;
         int32_t map;
@@ -132,28 +157,29 @@ TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
     };
     for (const Case c : {Case{false, 7, true}, Case{true, 7, false}, Case{true, 4, true}}) {
         players->NotSpwanMaps.reset();
-        players->NotSpwanMapsRead = false;
         players->InitNotSpwanMaps(c.lowMemory);
         maps.currentId = c.map;
         players->AddViewPlayer(Msg("p9", 1, 1));  // admitted by the same filter as AddPlayer
         EXPECT_EQ(players->FindView("p9") != nullptr, c.admitted) << c.lowMemory << " map " << c.map;
         players->RemoveViewPlayer("p9");
     }
-    // A list that does not parse admits everywhere (logged).
+    // A list that does not parse admits everywhere (logged) and is read again by the next call.
     scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "3;x"}}});
     players->NotSpwanMaps.reset();
-    players->NotSpwanMapsRead = false;
     {
         engine::LogCapture log;
         players->InitNotSpwanMaps(true);
         EXPECT_FALSE(players->NotSpwanMaps.has_value());
-        // Every later player coming into view asks again: the failure is not read nor logged twice.
-        for (int i = 0; i < 3; ++i) players->InitNotSpwanMaps(true);
-        int errors = 0;
-        for (const auto& line : log.Lines())
-            errors += line.level == engine::LogLevel::Error && line.message == "generalContainer: noRemoteplayerMapIds error";
-        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "generalContainer: noRemoteplayerMapIds error"));
     }
+    scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "5"}}});
+    players->InitNotSpwanMaps(true);
+    ASSERT_TRUE(players->NotSpwanMaps.has_value());
+    EXPECT_EQ(*players->NotSpwanMaps, std::vector<int32_t>{5});
+    // A list once read stays.
+    scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "6"}}});
+    players->InitNotSpwanMaps(true);
+    EXPECT_EQ(*players->NotSpwanMaps, std::vector<int32_t>{5});
     MapManager::DestroyInstance();
 }
 
@@ -240,7 +266,7 @@ TEST(RemotePlayerShowCopy, WearsTheMainPlayersLookAndLeavesTheModelCountAlone) {
     EXPECT_EQ(r->fashion, (std::vector<int>{5, 7}));
 
     EXPECT_FALSE(copy->IsInitial) << "fully there only once its model is built";
-    copy->OnLoadSpecialalAssetSuccess(engine::GameObject::Create("model", copy->transform()));
+    copy->OnLoadSpecialalAssetSuccess(true, 0, engine::GameObject::Create("model", copy->transform()), "");
     EXPECT_TRUE(copy->IsInitial);
     EXPECT_TRUE(copy->isSpawnedModel);
     EXPECT_FALSE(copy->IsLeaveHide);

@@ -70,8 +70,10 @@ void ModelEntity::ShowHideEntity(bool flag) {
 
 void ModelEntity::BindModel(engine::Ref<engine::GameObject> go, std::string_view cacheName) {
     CORV_HOTFIX_HOOK(void, "__ModelEntity__BindModel_GameObject_String_Void__Delegate", this, go, cacheName);
+    if (!go) return;
     instance_ = go;
     cacheName_.assign(cacheName);
+    if (instance_->activeSelf() != IsModelShow) instance_->SetActive(IsModelShow);
 }
 
 void ModelEntity::Reuse(int uid) {
@@ -109,6 +111,39 @@ eModelPositionType ModelEntityManager::GetModePositionTypeByBindPoint(std::strin
     return eModelPositionType::Other;
 }
 
+// Every model type is placed the same way: under its parent for UseParent, then its local
+// values, then shown.
+static void PlaceLoaded(engine::GameObject& go, ModelEntity& entity) {
+    const ModelData& record = *entity.modelData;
+    engine::Transform& t = *go.transform();
+    if (record.EntityShowType == eEntityModelShowType::UseParent) t.SetParent(record.Parent, false);
+    t.SetLocalPosition(record.LocalPosition);
+    t.SetLocalScale(record.LocalScale);
+    t.SetLocalEulerAngles(record.LocalAngle);
+    entity.Show();
+}
+
+void ModelEntityManager::OnSceneModelLoadOver(int GUID, engine::Ref<engine::GameObject> go,
+                                              const std::shared_ptr<ModelEntity>& entity) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__OnSceneModelLoadOver_Int32_GameObject_ModelEntity_Void__Delegate",
+                     this, GUID, go, entity);
+    if (go && entity && entity->modelData) PlaceLoaded(*go, *entity);
+}
+
+void ModelEntityManager::OnItemModelLoadOver(int GUID, engine::Ref<engine::GameObject> go,
+                                             const std::shared_ptr<ModelEntity>& entity) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__OnItemModelLoadOver_Int32_GameObject_ModelEntity_Void__Delegate",
+                     this, GUID, go, entity);
+    if (go && entity && entity->modelData) PlaceLoaded(*go, *entity);
+}
+
+void ModelEntityManager::OnCharModelLoadOver(int GUID, engine::Ref<engine::GameObject> go,
+                                             const std::shared_ptr<ModelEntity>& entity) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__OnCharModelLoadOver_Int32_GameObject_ModelEntity_Void__Delegate",
+                     this, GUID, go, entity);
+    if (go && entity && entity->modelData) PlaceLoaded(*go, *entity);
+}
+
 std::shared_ptr<ModelEntity> ModelEntityManager::GetModelEntity(int GUID) const {
     CORV_HOTFIX_HOOK(std::shared_ptr<ModelEntity>, "__ModelEntityManager__GetModelEntity_Int32_ModelEntity__Delegate",
                      this, GUID);
@@ -123,8 +158,7 @@ int ModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
         engine::LogError("ModelEntityManager: spawn record of another class refused");
         return GUID;
     }
-    std::shared_ptr<ModelEntity> entity = NewEntity(GUID);
-    entity->Init(record);
+    std::shared_ptr<ModelEntity> entity = CreateEntity(GUID, record);
     AddEntity(GUID, entity);
     const T_base_modelshow* row = Row(record->ModelID);
     if (!row) {
@@ -236,13 +270,19 @@ engine::Routine ModelEntityManager::PrepareLookSteps(ModelEntityManager* self, s
     EntityInstancePool::Give(CacheType::ResName_Model, cacheName, load->instance, kCachedPerModel);
 }
 
-std::shared_ptr<ModelEntity> ModelEntityManager::NewEntity(int GUID) {
-    CORV_HOTFIX_HOOK(std::shared_ptr<ModelEntity>, "__ModelEntityManager__NewEntity_Int32_ModelEntity__Delegate", this,
-                     GUID);
-    if (free_.empty()) return std::make_shared<ModelEntity>(GUID);
-    std::shared_ptr<ModelEntity> entity = std::move(free_.back());
-    free_.pop_back();
-    entity->Reuse(GUID);
+std::shared_ptr<ModelEntity> ModelEntityManager::CreateEntity(int GUID, std::shared_ptr<ModelData> EffDate) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<ModelEntity>,
+                     "__ModelEntityManager__CreateEntity_Int32_ModelData_ModelEntity__Delegate", this, GUID, EffDate);
+    // A destroyed entity nobody holds serves as a new one.
+    std::shared_ptr<ModelEntity> entity;
+    if (free_.empty()) {
+        entity = std::make_shared<ModelEntity>(GUID);
+    } else {
+        entity = std::move(free_.back());
+        free_.pop_back();
+        entity->Reuse(GUID);
+    }
+    entity->Init(std::move(EffDate));
     return entity;
 }
 
@@ -266,16 +306,18 @@ void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& e
                      GUID, entity, go, cacheName);
     std::shared_ptr<ModelData> record = entity->modelData;
     entity->BindModel(go, cacheName);
-    if (!record || (record->EntityShowType == eEntityModelShowType::UseParent && !record->Parent)) {
+    if (!record || !go || (record->EntityShowType == eEntityModelShowType::UseParent && !record->Parent)) {
         Failed(GUID, entity);
         return;
     }
-    engine::Transform& t = *go->transform();
-    if (record->EntityShowType == eEntityModelShowType::UseParent) t.SetParent(record->Parent, false);
-    t.SetLocalPosition(record->LocalPosition);
-    t.SetLocalScale(record->LocalScale);
-    t.SetLocalEulerAngles(record->LocalAngle);
-    entity->Show();
+    // Hidden while it is placed; the load-over of its type shows it (a type without one leaves it
+    // hidden and only calls back).
+    go->SetActive(false);
+    switch (record->ModelType) {
+        case eModelType::Char: OnCharModelLoadOver(GUID, go, entity); break;
+        case eModelType::Item: OnItemModelLoadOver(GUID, go, entity); break;
+        case eModelType::Scene: OnSceneModelLoadOver(GUID, go, entity); break;
+    }
     // Callbacks may destroy the entity (and dispose the record), so keep what they need. The
     // callback moves out: a record is called back once, and a copy of its captures would allocate.
     ModelData::LoadCallback callback = std::move(record->LoadAssetSuccessCallBack);

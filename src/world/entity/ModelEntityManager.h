@@ -68,12 +68,17 @@ public:
     void ShowHideEntity(bool flag) override;
     // The instance goes back to the object cache.
     void Destroy() override;
-    // The name is copied into the entity's own text (its room kept when the entity is reused).
+    // The name is copied into the entity's own text (its room kept when the entity is reused);
+    // the object takes the entity's visibility.
     void BindModel(engine::Ref<engine::GameObject> go, std::string_view cacheName);
     // A destroyed entity made ready to serve a new spawn as a new one would.
     void Reuse(int uid);
     engine::Ref<engine::GameObject> GetCacheModel() const {
         CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__ModelEntity__GetCacheModel_GameObject__Delegate", this);
+        return instance_;
+    }
+    engine::Ref<engine::GameObject> GetModel() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__ModelEntity__GetModel_GameObject__Delegate", this);
         return instance_;
     }
 
@@ -92,6 +97,13 @@ public:
     static eModelPositionType GetModePositionTypeByBindPoint(std::string_view bindPoint);
     // The model entity of the GUID, none when it names no model.
     std::shared_ptr<ModelEntity> GetModelEntity(int GUID) const;
+
+    // A new entity of the GUID initialised with the record.
+    std::shared_ptr<ModelEntity> CreateEntity(int GUID, std::shared_ptr<ModelData> EffDate);
+    // A loaded model placed by its model type (the three place alike).
+    void OnSceneModelLoadOver(int GUID, engine::Ref<engine::GameObject> go, const std::shared_ptr<ModelEntity>& entity);
+    void OnItemModelLoadOver(int GUID, engine::Ref<engine::GameObject> go, const std::shared_ptr<ModelEntity>& entity);
+    void OnCharModelLoadOver(int GUID, engine::Ref<engine::GameObject> go, const std::shared_ptr<ModelEntity>& entity);
 
     // Destroys it; an entity nobody else holds any more waits for the next spawn.
     void DestroyAndRemoveEntity(int GUID) override;
@@ -112,7 +124,6 @@ protected:
     int SpwanEntityInternal(int GUID, EntityData data) override;
 
 private:
-    std::shared_ptr<ModelEntity> NewEntity(int GUID);
     static engine::Routine LoadModel(ModelEntityManager* self, std::weak_ptr<int> life, int GUID,
                                      std::shared_ptr<ModelEntity> entity, std::string folder, std::string resName);
     void Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity, engine::Ref<engine::GameObject> go,

@@ -264,6 +264,35 @@ void MonsterController::UpdateMonsterKillPlayerNum(int32_t num) {
     MonsterAIEvents::SetKillPlayerNum(*this, num);
 }
 
+int32_t MonsterController::GetMonsterKillPlayerNum() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MonsterController__GetMonsterKillPlayerNum_Int32__Delegate", this);
+    const MonsterAI* ai = components ? dynamic_cast<const MonsterAI*>(components->MonsterAI.get()) : nullptr;
+    return ai ? ai->MonsterKillPlayerNum : 0;
+}
+
+void MonsterController::UpdateMonsterLastRandomTime(float time) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__UpdateMonsterLastRandomTime_Single_Void__Delegate", this, time);
+    if (auto* ai = components ? dynamic_cast<MonsterAI*>(components->MonsterAI.get()) : nullptr)
+        ai->NextRandomSuccessTime = time;
+}
+
+float MonsterController::GetMonsterNextRandomTime() const {
+    CORV_HOTFIX_HOOK(float, "__MonsterController__GetMonsterNextRandomTime_Single__Delegate", this);
+    const MonsterAI* ai = components ? dynamic_cast<const MonsterAI*>(components->MonsterAI.get()) : nullptr;
+    return ai ? ai->NextRandomSuccessTime : 0;
+}
+
+void MonsterController::updateRandomTimeAI() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__updateRandomTimeAI_Void__Delegate", this);
+    const float now = engine::Time().time();
+    if (!(updateAITimer < now) || IsDead) return;
+    updateAITimer = now + 1.0f;
+    if (!(GetMonsterNextRandomTime() < now)) return;
+    EmptyMonsterAIConditionParam* p = EmptyMonsterAIConditionParam::Allocate();
+    TriggerCheckMonsterAICondition(p, eMonsterAICheckParamType::RandomTime);
+    EmptyMonsterAIConditionParam::Release(p);
+}
+
 void MonsterController::Spawn(MonsterInfo& info) {
     CORV_HOTFIX_HOOK(void, "__MonsterController__Spawn_MonsterInfo_Void__Delegate", this, &info);
     InitBcInfo(info);
@@ -297,16 +326,18 @@ void MonsterController::SpawnSpecial(const MonsterInfo& info) {
                                    [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
                                        auto* m = dynamic_cast<MonsterController*>(self.get());
                                        if (!m) return;
-                                       if (!ok || !model) {
-                                           engine::LogWarningF("show model {}: its model did not load", m->FighterID);
-                                           return;
-                                       }
-                                       m->OnLoadSpecialAssetSuccess(std::move(model));
+                                       m->OnLoadSpecialAssetSuccess(ok, id, std::move(model), bind);
                                    });
 }
 
-void MonsterController::OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__MonsterController__OnLoadSpecialAssetSuccess_GameObject_Void__Delegate", this, model);
+void MonsterController::OnLoadSpecialAssetSuccess(bool loadsuccess, int assetId, engine::Ref<engine::GameObject> model,
+                                                  const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__OnLoadSpecialAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loadsuccess, assetId, model, bindPoint);
+    if (!loadsuccess || !model) {
+        engine::LogWarningF("show model {}: its model did not load", FighterID);
+        return;
+    }
     CoreModel = std::move(model);
     IsInitial = true;
     IsLeaveHide = false;
@@ -389,12 +420,7 @@ void MonsterController::UpdateController() {
     if (!IsInitial) return;
     BaseController::UpdateController();
     UpdateHeight(1.0f, 0);
-    // The condition AI's timer: once a second while the monster lives.
-    const float now = engine::Time().time();
-    if (!IsDead && now >= updateAITimer) {
-        updateAITimer = now + 1.0f;
-        MonsterAIEvents::OnAITimer(*this);
-    }
+    updateRandomTimeAI();
 }
 
 void MonsterController::ShowHideCoreModel(bool flag) {

@@ -87,12 +87,20 @@ public:
     void InitSpecialBcInfo(MonsterInfo& info);
     // The model has loaded (or failed: the monster then stays uninitialised and hidden).
     void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
-    void OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model);
+    // The display model has loaded (a failure is logged and leaves the holder as it is).
+    void OnLoadSpecialAssetSuccess(bool loadsuccess, int assetId, engine::Ref<engine::GameObject> model,
+                                   const std::string& bindPoint);
     void WhenSpawned(int32_t sceneMonsterId);
     void RefreshMonsterInfo(MonsterInfo& info, bool revival);
     // Feeds the monster's condition AI one event (a hit, a kill report, its death, a skill, its timer).
     void TriggerCheckMonsterAICondition(const MonsterAIConditionParam* param, eMonsterAICheckParamType paramType);
     void UpdateMonsterKillPlayerNum(int32_t num);
+    // The AI's kill count and the time of its next random check (0 without an AI).
+    int32_t GetMonsterKillPlayerNum() const;
+    void UpdateMonsterLastRandomTime(float time);
+    float GetMonsterNextRandomTime() const;
+    // Once a second while the monster lives: the random check when its time has come.
+    void updateRandomTimeAI();
     void RemoveDelayShowTimer();
     // Turns to look at the main player (when there is one).
     void FaceMainPlayer();

@@ -1,6 +1,7 @@
 #pragma once
 // The server's kill report of a monster (S_SYN_MONSTER_KILL). The built-in handler table has
-// no entry for it: the script layer registers the handler for the message when it wants it.
+// no entry for it, and a script registering the message gets an adaptor of its own script type,
+// so nothing makes this class yet: it is the report's action for the day the message is served.
 #include "net/IMessageHandler.h"
 #include "protocol/proto/combat_drop.pb.h"
 

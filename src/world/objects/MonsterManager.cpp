@@ -43,7 +43,23 @@
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
-CORV_TYPE(MonsterManager, engine::Behaviour, engine::Field("ControllerParent", &MonsterManager::ControllerParent));
+namespace {
+
+// The scripts' look-up of a spawn point's monster: its scene object, or none.
+engine::Ref<engine::GameObject> ScriptGetMonsterBySMid(int sceneMonsterId) {
+    const MonsterManager* monsters = MonsterManager::Instance();
+    if (!monsters) {
+        engine::LogError("MonsterManager door: GetMonsterBySMid without a monster manager");
+        return {};
+    }
+    MonsterController* mc = monsters->GetMonsterBySMid(uint32_t(sceneMonsterId));
+    return mc ? mc->gameObject() : engine::Ref<engine::GameObject>();
+}
+
+}  // namespace
+
+CORV_TYPE(MonsterManager, engine::Behaviour, engine::Field("ControllerParent", &MonsterManager::ControllerParent),
+          engine::StaticMethod("GetMonsterBySMid", &ScriptGetMonsterBySMid));
 
 namespace {
 

@@ -478,7 +478,7 @@ void InstallMonsterLinks() {
     CombatDrops::links().monsterDead = [](const Com::Message::S_MONSTER_DEAD& msg) {
         if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
         // An arena opponent shown as a player dies as that player.
-        if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->MonsterPlayerDie(msg.figherid());
+        if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->MonsterPlayerDie(msg);
     };
     // The summon plays its death and stays registered until it leaves the view.
     CombatDrops::links().summonDead = [](const std::string& id, const std::string& atkName) {
@@ -527,11 +527,11 @@ void InstallRemotePlayerLinks() {
         if (auto* loco = dynamic_cast<Locomotor*>(bc.components ? bc.components->locomotor.get() : nullptr))
             loco->UpdateSwimmingArea();
     };
-    FighterRegistryHooks::RemotePlayerDie = [](const std::string& id) {
-        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->PlayerDie(id);
+    FighterRegistryHooks::RemotePlayerDie = [](const Com::Message::S_PLAYER_DEAD& msg) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->PlayerDie(msg);
     };
     CombatDrops::links().somebodyRevival = [](const Com::Message::S_SOMEBODY_REVIVAL& msg) {
-        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->Relive(msg.figherid(), msg.posx(), msg.posy());
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->Relive(msg);
     };
     // A player died: the registry plays it (the main player's death or a remote player's), then
     // the killer's red name follows.
@@ -549,7 +549,7 @@ void InstallRemotePlayerLinks() {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->AddShowBuff(id, buffId);
     };
     NetSocket::Handler::FishingLinks::remoteFishing = [](const Com::Message::S_DO_FISHING& msg) {
-        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->OnRemotePlayerFishing(msg.fighterid(), msg.fishing());
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->OnRemotePlayerFishing(msg);
     };
     // A hit move that waits for the attacker's hit is queued on the damage process.
     NetSocket::Handler::SSynPath::delayedHitMove = [](const std::string& id, const std::string& atk,
@@ -622,9 +622,7 @@ void InstallFollowerLinks() {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->ChangeStarEquip(id, on, style);
     };
     EquipModelMgr::ChangeFollowPet = [](const std::string& id, bool add, int style) {
-        const SystemSettingController* settings = GameServices::settingController;
-        if (RemotePlayerManager* m = RemotePlayerManager::Instance())
-            m->ChangeFollowPet(id, add, style, !settings || !settings->dontShowElf());
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->ChangeFollowPet(id, add, style);
     };
     EquipModelMgr::RemoteHelpPets = [](const std::string& id, int helpType) {
         const RemotePlayerManager* m = RemotePlayerManager::Instance();

@@ -85,12 +85,15 @@ void PartnerController::InitBcInfo(PartnerInfo& record) {
     SetPosOnGround(float(record.posX), float(record.posY));
 }
 
-void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style) {
-    CORV_HOTFIX_HOOK(void, "__PartnerController__SpawnPartner_PartnerInfo_Int32_Int32_Void__Delegate", this, record,
-                     partnerId, style);
+void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record) {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__SpawnPartner_PartnerInfo_Void__Delegate", this, record);
+    if (!record) return;
     info = std::move(record);
+    // The partner's config row is the record's object id (its partner id field is not read).
+    const int32_t partnerId = info->objectId;
     const auto* table = LoadConfigManager::PartnerContainer;
     const T_base_partner* row = table ? table->dict.Get(partnerId) : nullptr;
+    const int32_t style = row ? row->STYLE : 0;
     if (row) info->NormalSkillid = row->ATTACK_ID;
     info->PartnerId = partnerId;
     InitBcInfo(*info);
@@ -251,12 +254,11 @@ void PartnerManager::Spawn(std::shared_ptr<PartnerInfo> record) {
     pc->FighterID = info.fighterId;
     info.controller = pc;
     if (PlayerManager* registry = ObjectRegistry()) registry->AddRecipients(info.fighterId, pc.get());
-    // The model and speed of its partner row.
+    // The model and speed of its partner row (the record's object id).
     const auto* table = LoadConfigManager::PartnerContainer;
-    // The partner's config row is the record's object id (its partner id field is not read).
-    const T_base_partner* row = table ? table->dict.Get(info.objectId) : nullptr;
-    if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, info.objectId);
-    pc->SpawnPartner(record, info.objectId, row ? row->STYLE : 0);
+    if (!table || !table->dict.Get(info.objectId))
+        engine::LogWarningF("partner {}: no partner row {}", info.fighterId, info.objectId);
+    pc->SpawnPartner(record);
     if (!pc->components || !pc->components->master) waitToSetParentFighterIDs.Set(info.fighterId, info.ownerId);
 }
 

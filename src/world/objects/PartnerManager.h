@@ -59,7 +59,8 @@ public:
 
     // Takes the row's normal attack into the record, ties the partner to its owner and sets the
     // record as the attribute part's partner record.
-    void SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style);
+    // The row is the record's object id; its style is the model.
+    void SpawnPartner(std::shared_ptr<PartnerInfo> record);
     // The partner's identity and its place on the ground.
     void InitBcInfo(PartnerInfo& record);
     void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);

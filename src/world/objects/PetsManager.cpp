@@ -65,8 +65,10 @@ ElfController* PetsManager::GetTargetPetController(eElfType type, int followerId
 
 int PetsManager::GetTargetPetId(eElfType type, int followerId) const {
     CORV_HOTFIX_HOOK(int, "__PetsManager__GetTargetPetId_Object_Int32_Int32__Delegate", this, type, followerId);
+    // The figure's own record: a figure stored by hand brings its record with it.
     const Figure* f = Slot(type, followerId);
-    return f && f->elf && f->info ? f->info->Style : 0;
+    const ElfInfo* info = f && f->elf ? f->elf->GetElfInfo() : nullptr;
+    return info ? info->Style : 0;
 }
 
 void PetsManager::Leave(Figure& f) {

@@ -94,9 +94,8 @@ RemotePlayerInfo* RemotePlayerController::info() const {
     return BaseController::AllianceType();
 }
 
-void RemotePlayerController::RefreshRemotePlayerInfo() {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__RefreshRemotePlayerInfo_Void__Delegate", this);
-    RemotePlayerInfo* p = info();
+void RemotePlayerController::RefreshRemotePlayerInfo(RemotePlayerInfo* p) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__RefreshRemotePlayerInfo_RemotePlayerInfo_Void__Delegate", this, p);
     if (!p) return;
     if (p->posX >= 0 && p->posY >= 0) {
         EnterShow(uint32_t(p->posX), uint32_t(p->posY), p->dirction);
@@ -184,6 +183,11 @@ void RemotePlayerController::StopFishing() {
     if (isSpawnedModel) MovCharacterController::StopFishing();
 }
 
+void RemotePlayerController::StopFishing2() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__StopFishing2_Void__Delegate", this);
+    if (isSpawnedModel) MovCharacterController::StopFishing2();
+}
+
 void RemotePlayerController::FishingPaoGan() {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerController__FishingPaoGan_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::FishingPaoGan();
@@ -251,12 +255,7 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
     characterGene->CreatePlayerByJobAndSex(
         career, sex, false, CacheTrans, [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
             auto* rp = dynamic_cast<RemotePlayerController*>(self.get());
-            if (!rp) return;
-            if (!ok || !model) {
-                engine::LogWarningF("show model {}: its model did not load", rp->FighterID);
-                return;
-            }
-            rp->OnLoadSpecialalAssetSuccess(std::move(model));
+            if (rp) rp->OnLoadSpecialalAssetSuccess(ok, id, std::move(model), bind);
         });
 }
 
@@ -277,9 +276,16 @@ std::shared_ptr<RemotePlayerInfo> RemotePlayerController::ChangeToRemoterInfo() 
     return look;
 }
 
-void RemotePlayerController::OnLoadSpecialalAssetSuccess(engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnLoadSpecialalAssetSuccess_GameObject_Void__Delegate", this,
-                     model);
+void RemotePlayerController::OnLoadSpecialalAssetSuccess(bool loadsuccess, int assetId,
+                                                         engine::Ref<engine::GameObject> model,
+                                                         const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void,
+                     "__RemotePlayerController__OnLoadSpecialalAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loadsuccess, assetId, model, bindPoint);
+    if (!loadsuccess || !model) {
+        engine::LogWarningF("show model {}: its model did not load", FighterID);
+        return;
+    }
     // A show copy stays outside the display limit: no slot, no model count.
     CoreModel = std::move(model);
     IsInitial = true;

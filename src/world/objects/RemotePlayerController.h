@@ -46,7 +46,7 @@ public:
     // The held record (none for a show model).
     RemotePlayerInfo* info() const;
     // Moves the object to the record's place and facing and re-reads the record.
-    void RefreshRemotePlayerInfo();
+    void RefreshRemotePlayerInfo(RemotePlayerInfo* record);
     // Runs after every refresh of the record; no work of its own.
     void UpdateRemotePlayerNob(RemotePlayerInfo* record);
     // A show model (the skill stage's own player): components and attributes from a copy of the
@@ -62,7 +62,8 @@ public:
     void UnLoadModel();
     void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
     // The show copy's model is built (outside the loading slot and the model count).
-    void OnLoadSpecialalAssetSuccess(engine::Ref<engine::GameObject> model);
+    void OnLoadSpecialalAssetSuccess(bool loadsuccess, int assetId, engine::Ref<engine::GameObject> model,
+                                     const std::string& bindPoint);
     // Removes the player from the world, giving back its slot and its model count.
     void OnLeave();
     void OnRemoteDead();
@@ -75,6 +76,7 @@ public:
     // fishing target.
     void StartFishing() override;
     void StopFishing() override;
+    void StopFishing2() override;
     void FishingPaoGan() override;
     void FishingLaGan() override;
     void FishSuccess() override;

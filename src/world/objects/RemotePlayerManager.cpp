@@ -384,7 +384,7 @@ engine::Ref<RemotePlayerController> RemotePlayerManager::Spawn(const std::shared
 
 void RemotePlayerManager::UpdateRemotePlayer(const RemotePlayerInfo& record) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__UpdateRemotePlayer_RemotePlayerInfo_Void__Delegate", this, record);
-    if (RemotePlayerController* rp = GetController(record.fighterId)) rp->RefreshRemotePlayerInfo();
+    if (RemotePlayerController* rp = GetController(record.fighterId)) rp->RefreshRemotePlayerInfo(Find(record.fighterId));
 }
 
 RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
@@ -628,14 +628,19 @@ void RemotePlayerManager::HandleEndRemoteJump(const Com::Message::PlayerDataMsg&
 
 // --- death, revival, red names, buffs, sleep
 
-void RemotePlayerManager::PlayerDie(std::string_view fighterId) {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__PlayerDie_String_Void__Delegate", this, fighterId);
-    if (RemotePlayerController* rp = GetController(fighterId)) rp->OnRemoteDead();
+void RemotePlayerManager::PlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__PlayerDie_S_PLAYER_DEAD_Void__Delegate", this, msg);
+    if (RemotePlayerController* rp = GetController(msg.figherid())) rp->OnRemoteDead();
 }
 
-void RemotePlayerManager::Relive(std::string_view fighterId, int32_t x, int32_t y) {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__Relive_String_Int32_Int32_Void__Delegate", this, fighterId, x, y);
-    if (RemotePlayerController* rp = GetController(fighterId)) rp->OnRemoteRelive(x, y);
+void RemotePlayerManager::MonsterPlayerDie(const Com::Message::S_MONSTER_DEAD& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__MonsterPlayerDie_S_MONSTER_DEAD_Void__Delegate", this, msg);
+    if (RemotePlayerController* rp = GetController(msg.figherid())) rp->OnRemoteDead();
+}
+
+void RemotePlayerManager::Relive(const Com::Message::S_SOMEBODY_REVIVAL& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__Relive_S_SOMEBODY_REVIVAL_Void__Delegate", this, msg);
+    if (RemotePlayerController* rp = GetController(msg.figherid())) rp->OnRemoteRelive(msg.posx(), msg.posy());
 }
 
 void RemotePlayerManager::UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value) {
@@ -676,9 +681,10 @@ void RemotePlayerManager::UpdateBuffShow(std::string_view fighterId) {
     if (FighterRegistryHooks::UpdateHeadBuffs) FighterRegistryHooks::UpdateHeadBuffs(*rp, ServerNumberOf(*p), p->ShowBuffList);
 }
 
-void RemotePlayerManager::OnRemotePlayerFishing(std::string_view fighterId, int32_t fishing) {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__OnRemotePlayerFishing_String_Int32_Void__Delegate", this, fighterId,
-                     fishing);
+void RemotePlayerManager::OnRemotePlayerFishing(const Com::Message::S_DO_FISHING& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__OnRemotePlayerFishing_S_DO_FISHING_Void__Delegate", this, msg);
+    const std::string& fighterId = msg.fighterid();
+    const int32_t fishing = msg.fishing();
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp) return;
     if (RemotePlayerInfo* p = Find(fighterId)) p->FishingState = fishing;
@@ -782,9 +788,8 @@ void RemotePlayerManager::ApplyStyle(RemotePlayerInfo& record, int32_t itemId, b
 
 void RemotePlayerManager::InitNotSpwanMaps(bool lowMemory) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__InitNotSpwanMaps_Boolean_Void__Delegate", this, lowMemory);
-    // Read once: a value that fails is logged once and filters nothing from then on.
-    if (!lowMemory || NotSpwanMapsRead) return;
-    NotSpwanMapsRead = true;
+    // Read while there is no list: a value that fails leaves none, so a later call reads again.
+    if (!lowMemory || NotSpwanMaps) return;
     const std::string value = config::GeneralValues::GetStringValue("noRemoteplayerMapIds");
     std::vector<int32_t> ids;
     bool ok = !value.empty() || config::GeneralValues::Has("noRemoteplayerMapIds");
@@ -831,7 +836,7 @@ void RemotePlayerManager::RemoveViewPlayer(std::string_view fighterId) {
     const auto it = DicViewInfo.find(fighterId);
     if (it == DicViewInfo.end()) return;
     updateRemotePlayerMountState(fighterId, 0);
-    ChangeFollowPet(fighterId, false, 0, true);
+    ChangeFollowPet(fighterId, false, 0);
     DicViewInfo.erase(it);
 }
 
@@ -871,14 +876,16 @@ void RemotePlayerManager::ChangeStarEquip(std::string_view fighterId, bool on, i
         rp->RemoveMagic();
 }
 
-void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, int style, bool allowed) {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ChangeFollowPet_String_Boolean_Int32_Boolean_Void__Delegate", this,
-                     fighterId, on, style, allowed);
+void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, int style) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ChangeFollowPet_String_Boolean_Int32_Void__Delegate", this,
+                     fighterId, on, style);
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp || !rp->IsCompInitialed_get()) return;
+    // Other players' pets hidden by the settings: a pet is removed, never shown.
+    const SystemSettingController* settings = GameServices::settingController;
     if (!on)
         rp->RemoveBaobao();
-    else if (allowed)
+    else if (!settings || !settings->dontShowElf())
         rp->SpawnBaobao(style);
 }
 

@@ -16,6 +16,8 @@
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/small_event.pb.h"
 #include "protocol/proto/team_records.pb.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/ControllerManagerBase.h"
@@ -174,13 +176,10 @@ public:
     void HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg, int32_t jumpId);
 
     // Death and revival of a remote player (or of an arena opponent shown as one).
-    void PlayerDie(std::string_view fighterId);
+    void PlayerDie(const Com::Message::S_PLAYER_DEAD& msg);
     // S_MONSTER_DEAD: the death of a PvP opponent shown as a player (none for a plain monster).
-    void MonsterPlayerDie(std::string_view fighterId) {
-        CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__MonsterPlayerDie_String_Void__Delegate", this, fighterId);
-        PlayerDie(fighterId);
-    }
-    void Relive(std::string_view fighterId, int32_t posX, int32_t posY);
+    void MonsterPlayerDie(const Com::Message::S_MONSTER_DEAD& msg);
+    void Relive(const Com::Message::S_SOMEBODY_REVIVAL& msg);
     void UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value);
     // The skill-buff handler: the buff is shown over the player's head (once).
     void AddShowBuff(std::string_view fighterId, int32_t buffId);
@@ -190,7 +189,7 @@ public:
     // Redraws the head display with the shown buffs.
     void UpdateBuffShow(std::string_view fighterId);
     // Another player starts (1: sits down and casts) or stops fishing.
-    void OnRemotePlayerFishing(std::string_view fighterId, int32_t fishing);
+    void OnRemotePlayerFishing(const Com::Message::S_DO_FISHING& msg);
     // Sleep of another player: recorded, played when the model is there.
     void SwitchSleep(std::string_view fighterId, bool sleeping, int32_t bedId);
 
@@ -201,8 +200,8 @@ public:
     void UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId, int32_t type);
 
     // Shows (on) or removes the player's follow pet of the style; with other players' pets
-    // switched off in the settings (allowed false) a pet is only removed.
-    void ChangeFollowPet(std::string_view fighterId, bool on, int style, bool allowed);
+    // switched off in the settings a pet is only removed.
+    void ChangeFollowPet(std::string_view fighterId, bool on, int style);
     // Adds (on) or removes the star-equipment figure of a player whose model is built.
     void ChangeStarEquip(std::string_view fighterId, bool on, int style);
     // Hides or shows every remote player at once (a timeline hiding the world): mounts, pets,
@@ -218,11 +217,10 @@ public:
     void Dispose();
 
     // Maps without remote players on a device low on memory (general config
-    // "noRemoteplayerMapIds"); none: every map admits them. Read once per manager.
+    // "noRemoteplayerMapIds"); none: every map admits them. Only scripts read it in.
     void InitNotSpwanMaps(bool lowMemory);
     bool CheckCanSpwan() const;
     std::optional<std::vector<int32_t>> NotSpwanMaps;
-    bool NotSpwanMapsRead = false;  // the config value was read (whether it parsed or not)
 
     // The players the server has shown in view, for the nearby-player lists (kept apart from
     // the spawned ones: a player leaving the scene may still be in view).

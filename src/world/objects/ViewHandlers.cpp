@@ -9,7 +9,6 @@
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_pet_order.h"
 #include "config/tables/T_base_scene_monster.h"
-#include "session/GameServices.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "features/marry/ChairManager.h"
@@ -19,7 +18,6 @@
 #include "world/combat/CServicesBattle.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
-#include "platform/SystemSettingController.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
@@ -85,9 +83,8 @@ bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
 }
 
 void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg, bool noteChair) {
-    // The low-memory map filter is read with the first player of the manager.
-    const SystemSettingController* settings = GameServices::settingController;
-    players.InitNotSpwanMaps(settings && settings->IsLowMemorySize);
+    // The low-memory map filter stays off unless a script reads it in (InitNotSpwanMaps): every
+    // map admits remote players.
     // A player the map filter refuses still counts as online: its view record, bed data and
     // chair follow all the same.
     players.AddPlayer(msg);

@@ -589,6 +589,11 @@ namespace DoorsTest
         public static string HpSeen() { return hpUpdates + "/" + hpShown; }
         public static void PlotBuffs(string objectName, bool show) { Door("PlayController", "ShowPlotBuff", SceneObject.Find(objectName), show); }
         public static void ReadMapFilter() { Door("RemotePlayerManager", "InitNotSpwanMaps"); }
+        public static string MonsterOfSpawnPoint(int sceneMonsterId)
+        {
+            var monster = Door("MonsterManager", "GetMonsterBySMid", sceneMonsterId) as SceneObject;
+            return monster == null ? "none" : monster.name;
+        }
     }
 
     // A manager-level component of the script's own: counts its calls by name.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "config/tables/T_base_skill_release.h"
 #include "common/TimerManager.h"
@@ -1110,9 +1111,8 @@ void BaseController::DoFishWithArg(const std::string& dostring) {
     while (start <= dostring.size()) {
         const size_t comma = dostring.find(',', start);
         const std::string piece = dostring.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        int v = 0;
-        const auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
-        delays.push_back(ec == std::errc() ? v : 0);
+        // Read as the panel reads the last part (blanks around a number allowed; 0 otherwise).
+        delays.push_back(ExtensionMethods::ToInt(piece));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

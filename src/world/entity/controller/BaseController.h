@@ -480,7 +480,7 @@ public:
     // --- fishing and swimming
     virtual void StartFishing();
     virtual void StopFishing();
-    void StopFishing2();
+    virtual void StopFishing2();
     virtual void FishingPaoGan();
     virtual void FishingLaGan();
     virtual void FishSuccess();

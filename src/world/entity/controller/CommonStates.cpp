@@ -126,305 +126,12 @@ struct Table {
     CommonStates::Dict all;
 
     Table() {
-        InitBorn();
-        InitIdle();
-        InitFunnyIdle();
-        InitRun();
-        InitDeath();
-        InitRelive();
-        InitUnderAttack();
-        InitAttack();
-        InitNoActionAttack();
-        InitChongZhuang();
-        InitDizziness();
-        InitPetrifaction();
-        InitFrozen();
-        InitFishing();
-        InitTalk();
-        InitPaxing();
-        InitZhuangsi();
-        InitSkillWarning();
-        InitYinShen();
-        InitTeleport();
-        InitSleep();
-        InitAvatar();
-        InitSit();
-        InitSleepShengDian();
         for (const State& s : {Born, Idle, FunnyIdle, Run, Death, Relive, UnderAttack, Attack, NoActionAttack, Dizziness,
                                Petrifaction, Frozen, Fishing, Talk, Paxing, Zhuangsi, SkillWarning, ChongZhuang,
                                Invisible, Teleport, Sleep, Avatar, Sit, SleepShengDian})
             all[s->StateName] = s;
     }
 
-    void InitBorn() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitBorn_Void__Delegate", this);
-        Born->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            if (auto* a = Anim(bc)) a->PlayBornShow();
-            auto* born = dynamic_cast<BornStateParams*>(p);
-            const int eff = born ? born->BornEffResId : 0;
-            Release(p);
-            if (eff != 0 && StateHooks::PlaySkillEffect) StateHooks::PlaySkillEffect(*bc, eff);
-            bc->ObState = ObjectState::Born;
-        };
-    }
-    void InitIdle() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitIdle_Void__Delegate", this);
-        Idle->CheckCondition = [](BaseController* bc) { return bc->IsValid(); };
-        Idle->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            auto* a = Anim(bc);
-            if (bc->ObState != ObjectState::Idle && bc->ObState != ObjectState::Run && a) {
-                a->PlayReadyAnim();
-                bc->SetAnimatorSpeed(1);
-            }
-            if (BaseController* v = bc->GetVehicle(); v && v->AnimState) v->AnimState->PlayIdleSpeed();
-            bc->ObState = ObjectState::Idle;
-            BaseController* mount = a ? MountInstance(bc) : nullptr;
-            if (!bc->HasFunnyIdle()) {
-                GoTo(mount, "idle");
-                return;
-            }
-            uint32_t* slot = Slot(bc, 0);
-            if (!slot || *slot != 0) return;
-            if (IsMain(bc) && StateHooks::VehicleForbid && StateHooks::VehicleForbid() && StateHooks::PlayHandSpeed)
-                StateHooks::PlayHandSpeed(0);
-            GoTo(mount, "idle");
-            if (a && !a->isIdleTypeParam) return;
-            StartFunnyIdleTimer(bc);
-        };
-        Idle->OnAutoEnter = [](BaseController* bc) {
-            bc->ObState = ObjectState::Idle;
-            uint32_t* slot = Slot(bc, 0);
-            auto* a = Anim(bc);
-            if (bc->HasFunnyIdle() && slot && *slot == 0 && (!a || a->isIdleTypeParam)) StartFunnyIdleTimer(bc);
-        };
-        Idle->OnExit = [](BaseController* bc) {
-            uint32_t* slot = Slot(bc, 0);
-            if (bc->HasFunnyIdle() && slot && *slot != 0) {
-                FrameTimers::DelTimer(*slot);
-                *slot = 0;
-            }
-        };
-    }
-    void InitFunnyIdle() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitFunnyIdle_Void__Delegate", this);
-        FunnyIdle->CheckCondition = [](BaseController* bc) {
-            return bc->IsValid() && bc->ObState == ObjectState::Idle && bc->BodyShape == eBodyShape::Normal &&
-                   bc->MountState != eMountState::Mount;
-        };
-        FunnyIdle->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            if (auto* a = Anim(bc)) a->PlayFunnyIdle();
-            bc->ObState = ObjectState::FunnyIdle;
-        };
-    }
-    void InitRun() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitRun_Void__Delegate", this);
-        Run->CheckCondition = [](BaseController* bc) {
-            if (!bc->IsValid()) return false;
-            if (bc->ObType == eObjectType::Monster || bc->ObType == eObjectType::RemoteCharacter) return true;
-            const ObjectState s = bc->ObState;
-            return s != ObjectState::Attack && s != ObjectState::Paxing && s != ObjectState::Zhuangsi;
-        };
-        Run->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            auto* a = Anim(bc);
-            if (bc->ObState != ObjectState::Idle && bc->ObState != ObjectState::Run && a) a->PlayReadyAnim();
-            if (BaseController* v = bc->GetVehicle(); v && v->AnimState) {
-                if (bc->ObType == eObjectType::Monster) v->SetAnimatorSpeed(bc->MonsterAnimSpeed());
-                v->AnimState->PlayMoveAnim();
-                if (BaseController* mount = a ? MountInstance(bc) : nullptr) {
-                    GoTo(mount, "run");
-                    a->PlayMoveAnim();
-                }
-            }
-            if (IsMain(bc) && bc->components && StateHooks::VehicleForbid && StateHooks::VehicleForbid() &&
-                StateHooks::PlayHandSpeed)
-                StateHooks::PlayHandSpeed(1);
-            bc->ObState = ObjectState::Run;
-            if (IsMain(bc)) bc->ShowMoveEffect();
-        };
-        Run->OnExit = [](BaseController* bc) {
-            if (auto* a = Anim(bc)) a->PlayIdleSpeed();
-            if (IsMain(bc)) bc->RemoveMoveEffect();
-            if (bc->ObType == eObjectType::Monster) bc->SetAnimatorSpeed(1);
-        };
-        Run->OnAutoExit = [](BaseController* bc) {
-            if (bc->ObType == eObjectType::Monster) bc->SetAnimatorSpeed(1);
-        };
-    }
-    void InitDeath() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitDeath_Void__Delegate", this);
-        Death->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            bc->ObState = ObjectState::Death;
-            auto* d = dynamic_cast<DeathStateParams*>(p);
-            if (auto* a = Anim(bc); a && d) a->PlayDeathAnim(d->DeathType);
-            Release(p);
-        };
-    }
-    void InitRelive() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitRelive_Void__Delegate", this);
-        Relive->CheckCondition = [](BaseController* bc) { return bc->ObState == ObjectState::Death; };
-        Relive->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            bc->ObState = ObjectState::Relive;
-            GoTo(bc, "idle");
-        };
-    }
-    void InitUnderAttack() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitUnderAttack_Void__Delegate", this);
-        UnderAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            bc->ObState = ObjectState::UnderAttack;
-            auto* u = dynamic_cast<UnderAttackStateParams*>(p);
-            if (auto* a = Anim(bc); a && u) {
-                a->PlayHittedAnim(u->HitType);
-                if (u->HitType == eHitActionType::HitAir && IsMain(bc) && StateHooks::PlayCameraCurve)
-                    StateHooks::PlayCameraCurve(2);
-            }
-            Release(p);
-        };
-    }
-    void InitAttack() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitAttack_Void__Delegate", this);
-        Attack->CheckCondition = [](BaseController* bc) {
-            if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
-            return true;
-        };
-        Attack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            if (Destroyed(bc)) {
-                Release(p);
-                return;
-            }
-            bc->ObState = ObjectState::Attack;
-            if (auto* a = Anim(bc)) {
-                a->PlayIdleSpeed();
-                if (auto* at = dynamic_cast<AttackStateParam*>(p)) a->PlayActionById(at->ActionId);
-            }
-            Release(p);
-            EndAttackWithoutAnimator(bc);
-        };
-        Attack->OnExit = [](BaseController* bc) {
-            if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
-        };
-    }
-    void InitNoActionAttack() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitNoActionAttack_Void__Delegate", this);
-        NoActionAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            if (bc->ObState != ObjectState::SkillWarning) bc->GotoReadyState();
-        };
-    }
-    void InitChongZhuang() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitChongZhuang_Void__Delegate", this);
-        ChongZhuang->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            if (Destroyed(bc)) {
-                Release(p);
-                return;
-            }
-            auto* a = Anim(bc);
-            if (a) a->PlayIdleSpeed();
-            bc->ObState = ObjectState::Attack;
-            auto* at = dynamic_cast<AttackStateParam*>(p);
-            const engine::Vector3 target = at ? engine::Vector3{at->TargetPos.x, 0, at->TargetPos.y} : bc->Position();
-            if (a && at) a->PlayActionById(at->ActionId);
-            Release(p);
-            const engine::Vector3 pos = bc->Position();
-            const float dx = target.x - pos.x, dz = target.z - pos.z;
-            const float total = std::sqrt(dx * dx + dz * dz) * 0.0625f;
-            uint32_t* slot = Slot(bc, 0);
-            if (!slot) return;
-            engine::Ref<BaseController> ref(bc);
-            *slot = FrameTimers::AddTimer(870, 0, [ref, target, total] {
-                BaseController* o = ref.get();
-                if (o && o->IsValid() && StateHooks::ShiftToFacing) StateHooks::ShiftToFacing(*o, target, total, false);
-            });
-        };
-        ChongZhuang->OnUpdate = [](BaseController* bc, float) {
-            if (!bc->IsValid() || !StateHooks::IsShifting || !StateHooks::IsShifting(*bc)) return;
-            if (BaseController* main = StateHooks::MainPlayer ? StateHooks::MainPlayer() : nullptr)
-                if (InRect(bc, main->Position(), 4, 5) && StateHooks::PushMainPlayer)
-                    StateHooks::PushMainPlayer(bc->Forward(), 20);
-            if (!WorldObjectHooks::Fighters) return;
-            for (BaseController* o : WorldObjectHooks::Fighters()) {
-                if (!o || o == bc || !o->IsCompInitialed_get() || !o->sg) continue;
-                if (o->ObType != eObjectType::MajorCharacter && o->ObType != eObjectType::RemoteCharacter) continue;
-                const engine::Vector3 op = o->Position();
-                if (InRect(bc, op, 8, 1) && !InRect(bc, op, 4, 1))
-                    o->sg->GoToState("underattack",
-                                     UnderAttackStateParams::Allocate({op.x, op.y}, eHitActionType::HitAir, false));
-            }
-        };
-    }
-    void InitDizziness() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitDizziness_Void__Delegate", this);
-        Dizziness->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            if (bc->IsValid() && bc->IsCompInitialed_get())
-                if (auto* a = Anim(bc)) a->PlayDizzinessAction();
-            bc->ObState = ObjectState::Dizziness;
-        };
-    }
-    void InitPetrifaction() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitPetrifaction_Void__Delegate", this);
-        Petrifaction->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            if (bc->IsValid()) bc->SetAnimatorSpeed(0);
-            bc->ObState = ObjectState::Petrifaction;
-        };
-        Petrifaction->OnExit = [](BaseController* bc) {
-            if (auto* a = Anim(bc)) {
-                bc->SetAnimatorSpeed(1);
-                a->PlayReadyAnim();
-            }
-        };
-    }
-    void InitFrozen() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitFrozen_Void__Delegate", this);
-        Frozen->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            if (bc->IsValid()) bc->SetAnimatorSpeed(0);
-            bc->ObState = ObjectState::Frozen;
-        };
-        Frozen->OnExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
-    }
-    void InitFishing() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitFishing_Void__Delegate", this);
-        Fishing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            if (IsMain(bc) && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
-            if (bc->MountState == eMountState::Mount) bc->HideMount(false);
-            if (bc->BodyShape == eBodyShape::MakeUp && StateHooks::StopMakeUp) StateHooks::StopMakeUp(*bc);
-            // Without a fishing record the object fishes without a step.
-            const auto* fishing = dynamic_cast<FishStateParams*>(p);
-            const eFishStep step = fishing ? fishing->FishStep : eFishStep::None;
-            Release(p);
-            bc->ObState = ObjectState::Fishing;
-            bc->SetCurFishStep(step);
-            auto* fish = bc->components ? dynamic_cast<IFishPart*>(bc->components->finishManger.get()) : nullptr;
-            if (fish) fish->StartFinish();
-            if (step == eFishStep::Lagan && fish) fish->FishingLaGan(true);
-            auto* a = Anim(bc);
-            if (!a) return;
-            switch (step) {
-                case eFishStep::Sit: a->PlayStartFish(); break;
-                case eFishStep::PaoGan: a->PlayStartFishPaoGan(); break;
-                case eFishStep::Lagan: a->PlayStartFishLagan(); break;
-                case eFishStep::Success: a->PlayFishSuccess(); break;
-                case eFishStep::Fail: a->PlayFishFail(); break;
-                case eFishStep::Whole: a->PlayFishWhole(); break;
-                case eFishStep::None: break;
-            }
-        };
-        Fishing->OnExit = [](BaseController* bc) { bc->SetCurFishStep(eFishStep::None); };
-    }
-    void InitTalk() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitTalk_Void__Delegate", this);
-        Talk->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            if (bc->IsValid() && bc->IsCompInitialed_get())
-                if (auto* a = Anim(bc)) a->PlayTalk();
-            bc->ObState = ObjectState::Talk;
-        };
-    }
     static void BuffPad(BaseController* bc, bool on, bool joystick) {
         CORV_HOTFIX_HOOK(void, "__Table__BuffPad_BaseController_Boolean_Boolean_Void__Delegate", nullptr, bc, on,
                          joystick);
@@ -432,191 +139,10 @@ struct Table {
         GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeBuffSkillPadState, on);
         if (StateHooks::BuffStateChecks) StateHooks::BuffStateChecks(on, joystick);
     }
-    void InitPaxing() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitPaxing_Void__Delegate", this);
-        Paxing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            if (Destroyed(bc)) {
-                Release(p);
-                return;
-            }
-            auto* a = Anim(bc);
-            if (a) a->PlayIdleSpeed();
-            bc->ObState = ObjectState::Paxing;
-            if (a) a->PlayActionById(54);
-            Release(p);
-            BuffPad(bc, true, false);
-        };
-        Paxing->OnUpdate = [](BaseController* bc, float) {
-            if (IsMain(bc) && StateHooks::CrawlStep) StateHooks::CrawlStep(*bc);
-        };
-        Paxing->OnExit = [](BaseController* bc) { BuffPad(bc, false, false); };
-    }
-    void InitZhuangsi() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitZhuangsi_Void__Delegate", this);
-        Zhuangsi->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            if (Destroyed(bc)) {
-                Release(p);
-                return;
-            }
-            auto* a = Anim(bc);
-            if (a) a->PlayIdleSpeed();
-            bc->ObState = ObjectState::Zhuangsi;
-            if (a) a->PlayActionById(55);
-            Release(p);
-            BuffPad(bc, true, true);
-        };
-        Zhuangsi->OnExit = [](BaseController* bc) { BuffPad(bc, false, true); };
-    }
-    void InitSkillWarning() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitSkillWarning_Void__Delegate", this);
-        SkillWarning->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            auto* w = dynamic_cast<SkillWarnningStateParams*>(p);
-            const int act = w ? w->ActioID : 0;
-            Release(p);
-            if (auto* a = Anim(bc); a && w) a->PlayActionById(act);
-            bc->ObState = ObjectState::SkillWarning;
-        };
-    }
-    void InitYinShen() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitYinShen_Void__Delegate", this);
-        Invisible->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            bc->ObState = ObjectState::Cloaking;
-            Release(p);
-        };
-        Invisible->OnExit = [](BaseController* bc) {
-            BaseController* main = StateHooks::MainPlayer ? StateHooks::MainPlayer() : nullptr;
-            if (!main || main->FighterID != bc->FighterID) bc->SetAnimatorSpeed(1);
-        };
-        Invisible->OnAutoExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
-    }
-    void InitTeleport() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitTeleport_Void__Delegate", this);
-        Teleport->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            bc->ObState = ObjectState::Attack;
-            auto* at = dynamic_cast<AttackStateParam*>(p);
-            if (at) AddTags(bc, at->AddTags);
-            ShowBody(bc, false);
-            engine::Ref<BaseController> ref(bc);
-            const int act = at ? at->ActionId : 0;
-            // The application's timer: it plays the action even after the state was left.
-            TimerManager::Main().doOnce(200, common::Action([ref, act] {
-                BaseController* o = ref.get();
-                if (o && !Destroyed(o) && o->AnimState) o->AnimState->PlayActionById(act);
-            }));
-            if (bc->sg) bc->sg->AddTag("unbreak");
-            if (uint32_t* slot = Slot(bc, 0))
-                *slot = FrameTimers::AddTimer(100, 0, [ref] { ShowBody(ref.get(), true); });
-            if (at && at->IsMoveSkill) {
-                if (IsMain(bc) && StateHooks::CameraStayFollow) StateHooks::CameraStayFollow();
-                const engine::Vector3 to{at->TargetMovePos.x, 0, at->TargetMovePos.y};
-                if (StateHooks::ShiftToFacing) StateHooks::ShiftToFacing(*bc, to, 0.05f, true);
-            }
-            Release(p);
-        };
-        Teleport->OnExit = [](BaseController* bc) {
-            ShowBody(bc, true);
-            bc->ObState = ObjectState::Idle;
-            bc->SetAnimatorSpeed(1);
-        };
-        Teleport->OnAutoExit = [](BaseController* bc) {
-            ShowBody(bc, true);
-            bc->SetAnimatorSpeed(1);
-        };
-    }
-    void InitSleep() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitSleep_Void__Delegate", this);
-        Sleep->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            bc->ObState = ObjectState::Sleep;
-            if (auto* s = dynamic_cast<SleepStateParams*>(p))
-                if (auto* a = Anim(bc)) a->PlayActionById(s->ActioID);
-            Release(p);
-        };
-    }
-    void InitAvatar() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitAvatar_Void__Delegate", this);
-        Avatar->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            auto* a = Anim(bc);
-            if (a) a->PlayIdleSpeed();
-            bc->ObState = ObjectState::Attack;
-            auto* at = dynamic_cast<AttackStateParam*>(p);
-            if (at) AddTags(bc, at->AddTags);
-            if (a && at) a->PlayActionById(at->ActionId);
-            const int hideAt = at ? at->IntParam1 : 0;
-            const int endAt = at ? at->IntParam2 : 0;
-            Release(p);
-            engine::Ref<BaseController> ref(bc);
-            if (uint32_t* slot = Slot(bc, 0))
-                *slot = FrameTimers::AddTimer(uint32_t(std::max(0, hideAt)), 0, [ref] { ShowBody(ref.get(), false); });
-            if (uint32_t* slot = Slot(bc, 1))
-                *slot = FrameTimers::AddTimer(uint32_t(std::max(0, endAt)), 0, [ref] {
-                    BaseController* o = ref.get();
-                    if (!o) return;
-                    if (o->sg) o->sg->RemoveTag("unbreak");
-                    GoTo(o, "idle");
-                    ShowBody(o, true);
-                });
-        };
-        Avatar->OnExit = [](BaseController* bc) {
-            bc->ObState = ObjectState::Idle;
-            ShowBody(bc, true);
-            bc->SetAnimatorSpeed(1);
-        };
-        Avatar->OnAutoExit = [](BaseController* bc) {
-            ShowBody(bc, true);
-            bc->SetAnimatorSpeed(1);
-        };
-    }
-    void InitSit() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitSit_Void__Delegate", this);
-        Sit->CheckCondition = [](BaseController* bc) {
-            if (engine::Animator* g = GownAnimator(bc)) g->SetInteger("Action", 88);
-            return true;
-        };
-        Sit->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            Release(p);
-            bc->ObState = ObjectState::Sit;
-            auto* a = Anim(bc);
-            if (!a) return;
-            const bool female = bc->Sex() != 0;
-            a->SetIdleTypeParam(female ? 2 : 0);
-            a->PlayActionById(501);
-            if (engine::Animator* g = GownAnimator(bc)) {
-                g->SetFloat("IdleType", female ? 2.0f : 0.0f);
-                // The gown's controller has the body's integer "Action" (the check and the exit
-                // set it so): a float would be refused and the skirt would not sit.
-                g->SetInteger("Action", 501);
-            }
-        };
-        Sit->OnExit = [](BaseController* bc) {
-            if (engine::Animator* g = GownAnimator(bc)) g->SetInteger("Action", 88);
-        };
-    }
-    void InitSleepShengDian() {
-        CORV_HOTFIX_HOOK(void, "__Table__InitSleepShengDian_Void__Delegate", this);
-        SleepShengDian->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
-            if (Destroyed(bc)) {
-                Release(p);
-                return;
-            }
-            bc->ObState = ObjectState::Sleep;
-            if (auto* s = dynamic_cast<SleepStateParams*>(p)) {
-                if (auto* a = Anim(bc)) a->PlayActionById(s->ActioID);
-                if (s->bedmodelID != 0) bc->ShowBed_ShengDian(s->bedmodelID);
-            }
-            Release(p);
-        };
-        SleepShengDian->OnExit = [](BaseController* bc) {
-            if (!Destroyed(bc)) bc->CloseBed_ShengDian();
-        };
-        SleepShengDian->OnAutoExit = [](BaseController* bc) {
-            if (Destroyed(bc)) return;
-            bc->CloseBed_ShengDian();
-            GoTo(bc, "idle");
-        };
-    }
 };
 
-Table& TheTable() {
+// The states as made, before their actions are wired.
+Table& RawTable() {
     static Table t;
     return t;
 }
@@ -624,6 +150,542 @@ Table& TheTable() {
 void Register(CommonStates::Dict& d, const State& s, const char* msg = "state has the same name state") {
     if (d.count(s->StateName)) engine::LogError(std::string(msg) + s->StateName);
     d[s->StateName] = s;
+}
+
+}  // namespace
+
+void CommonStates::InitBornState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitBornState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Born->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        if (auto* a = Anim(bc)) a->PlayBornShow();
+        auto* born = dynamic_cast<BornStateParams*>(p);
+        const int eff = born ? born->BornEffResId : 0;
+        Release(p);
+        if (eff != 0 && StateHooks::PlaySkillEffect) StateHooks::PlaySkillEffect(*bc, eff);
+        bc->ObState = ObjectState::Born;
+    };
+}
+
+void CommonStates::InitIdleState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitIdleState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Idle->CheckCondition = [](BaseController* bc) { return bc->IsValid(); };
+    t.Idle->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        auto* a = Anim(bc);
+        if (bc->ObState != ObjectState::Idle && bc->ObState != ObjectState::Run && a) {
+            a->PlayReadyAnim();
+            bc->SetAnimatorSpeed(1);
+        }
+        if (BaseController* v = bc->GetVehicle(); v && v->AnimState) v->AnimState->PlayIdleSpeed();
+        bc->ObState = ObjectState::Idle;
+        BaseController* mount = a ? MountInstance(bc) : nullptr;
+        if (!bc->HasFunnyIdle()) {
+            GoTo(mount, "idle");
+            return;
+        }
+        uint32_t* slot = Slot(bc, 0);
+        if (!slot || *slot != 0) return;
+        if (IsMain(bc) && StateHooks::VehicleForbid && StateHooks::VehicleForbid() && StateHooks::PlayHandSpeed)
+            StateHooks::PlayHandSpeed(0);
+        GoTo(mount, "idle");
+        if (a && !a->isIdleTypeParam) return;
+        StartFunnyIdleTimer(bc);
+    };
+    t.Idle->OnAutoEnter = [](BaseController* bc) {
+        bc->ObState = ObjectState::Idle;
+        uint32_t* slot = Slot(bc, 0);
+        auto* a = Anim(bc);
+        if (bc->HasFunnyIdle() && slot && *slot == 0 && (!a || a->isIdleTypeParam)) StartFunnyIdleTimer(bc);
+    };
+    t.Idle->OnExit = [](BaseController* bc) {
+        uint32_t* slot = Slot(bc, 0);
+        if (bc->HasFunnyIdle() && slot && *slot != 0) {
+            FrameTimers::DelTimer(*slot);
+            *slot = 0;
+        }
+    };
+}
+
+void CommonStates::InitFunnyIdleState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitFunnyIdleState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.FunnyIdle->CheckCondition = [](BaseController* bc) {
+        return bc->IsValid() && bc->ObState == ObjectState::Idle && bc->BodyShape == eBodyShape::Normal &&
+               bc->MountState != eMountState::Mount;
+    };
+    t.FunnyIdle->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        if (auto* a = Anim(bc)) a->PlayFunnyIdle();
+        bc->ObState = ObjectState::FunnyIdle;
+    };
+}
+
+void CommonStates::InitRunState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitRunState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Run->CheckCondition = [](BaseController* bc) {
+        if (!bc->IsValid()) return false;
+        if (bc->ObType == eObjectType::Monster || bc->ObType == eObjectType::RemoteCharacter) return true;
+        const ObjectState s = bc->ObState;
+        return s != ObjectState::Attack && s != ObjectState::Paxing && s != ObjectState::Zhuangsi;
+    };
+    t.Run->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        auto* a = Anim(bc);
+        if (bc->ObState != ObjectState::Idle && bc->ObState != ObjectState::Run && a) a->PlayReadyAnim();
+        if (BaseController* v = bc->GetVehicle(); v && v->AnimState) {
+            if (bc->ObType == eObjectType::Monster) v->SetAnimatorSpeed(bc->MonsterAnimSpeed());
+            v->AnimState->PlayMoveAnim();
+            if (BaseController* mount = a ? MountInstance(bc) : nullptr) {
+                GoTo(mount, "run");
+                a->PlayMoveAnim();
+            }
+        }
+        if (IsMain(bc) && bc->components && StateHooks::VehicleForbid && StateHooks::VehicleForbid() &&
+            StateHooks::PlayHandSpeed)
+            StateHooks::PlayHandSpeed(1);
+        bc->ObState = ObjectState::Run;
+        if (IsMain(bc)) bc->ShowMoveEffect();
+    };
+    t.Run->OnExit = [](BaseController* bc) {
+        if (auto* a = Anim(bc)) a->PlayIdleSpeed();
+        if (IsMain(bc)) bc->RemoveMoveEffect();
+        if (bc->ObType == eObjectType::Monster) bc->SetAnimatorSpeed(1);
+    };
+    t.Run->OnAutoExit = [](BaseController* bc) {
+        if (bc->ObType == eObjectType::Monster) bc->SetAnimatorSpeed(1);
+    };
+}
+
+void CommonStates::InitDeathState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitDeathState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Death->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        bc->ObState = ObjectState::Death;
+        auto* d = dynamic_cast<DeathStateParams*>(p);
+        if (auto* a = Anim(bc); a && d) a->PlayDeathAnim(d->DeathType);
+        Release(p);
+    };
+}
+
+void CommonStates::InitReliveState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitReliveState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Relive->CheckCondition = [](BaseController* bc) { return bc->ObState == ObjectState::Death; };
+    t.Relive->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        bc->ObState = ObjectState::Relive;
+        GoTo(bc, "idle");
+    };
+}
+
+void CommonStates::InitUnderAttackState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitUnderAttackState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.UnderAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        bc->ObState = ObjectState::UnderAttack;
+        auto* u = dynamic_cast<UnderAttackStateParams*>(p);
+        if (auto* a = Anim(bc); a && u) {
+            a->PlayHittedAnim(u->HitType);
+            if (u->HitType == eHitActionType::HitAir && IsMain(bc) && StateHooks::PlayCameraCurve)
+                StateHooks::PlayCameraCurve(2);
+        }
+        Release(p);
+    };
+}
+
+void CommonStates::InitAttackState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitAttackState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Attack->CheckCondition = [](BaseController* bc) {
+        if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
+        return true;
+    };
+    t.Attack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        if (Destroyed(bc)) {
+            Release(p);
+            return;
+        }
+        bc->ObState = ObjectState::Attack;
+        if (auto* a = Anim(bc)) {
+            a->PlayIdleSpeed();
+            if (auto* at = dynamic_cast<AttackStateParam*>(p)) a->PlayActionById(at->ActionId);
+        }
+        Release(p);
+        EndAttackWithoutAnimator(bc);
+    };
+    t.Attack->OnExit = [](BaseController* bc) {
+        if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
+    };
+}
+
+void CommonStates::InitNoActionAttackState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitNoActionAttackState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.NoActionAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        if (bc->ObState != ObjectState::SkillWarning) bc->GotoReadyState();
+    };
+}
+
+void CommonStates::InitChongZhuangAttackState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitChongZhuangAttackState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.ChongZhuang->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        if (Destroyed(bc)) {
+            Release(p);
+            return;
+        }
+        auto* a = Anim(bc);
+        if (a) a->PlayIdleSpeed();
+        bc->ObState = ObjectState::Attack;
+        auto* at = dynamic_cast<AttackStateParam*>(p);
+        const engine::Vector3 target = at ? engine::Vector3{at->TargetPos.x, 0, at->TargetPos.y} : bc->Position();
+        if (a && at) a->PlayActionById(at->ActionId);
+        Release(p);
+        const engine::Vector3 pos = bc->Position();
+        const float dx = target.x - pos.x, dz = target.z - pos.z;
+        const float total = std::sqrt(dx * dx + dz * dz) * 0.0625f;
+        uint32_t* slot = Slot(bc, 0);
+        if (!slot) return;
+        engine::Ref<BaseController> ref(bc);
+        *slot = FrameTimers::AddTimer(870, 0, [ref, target, total] {
+            BaseController* o = ref.get();
+            if (o && o->IsValid() && StateHooks::ShiftToFacing) StateHooks::ShiftToFacing(*o, target, total, false);
+        });
+    };
+    t.ChongZhuang->OnUpdate = [](BaseController* bc, float) {
+        if (!bc->IsValid() || !StateHooks::IsShifting || !StateHooks::IsShifting(*bc)) return;
+        if (BaseController* main = StateHooks::MainPlayer ? StateHooks::MainPlayer() : nullptr)
+            if (InRect(bc, main->Position(), 4, 5) && StateHooks::PushMainPlayer)
+                StateHooks::PushMainPlayer(bc->Forward(), 20);
+        if (!WorldObjectHooks::Fighters) return;
+        for (BaseController* o : WorldObjectHooks::Fighters()) {
+            if (!o || o == bc || !o->IsCompInitialed_get() || !o->sg) continue;
+            if (o->ObType != eObjectType::MajorCharacter && o->ObType != eObjectType::RemoteCharacter) continue;
+            const engine::Vector3 op = o->Position();
+            if (InRect(bc, op, 8, 1) && !InRect(bc, op, 4, 1))
+                o->sg->GoToState("underattack",
+                                 UnderAttackStateParams::Allocate({op.x, op.y}, eHitActionType::HitAir, false));
+        }
+    };
+}
+
+void CommonStates::InitDizznessState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitDizznessState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Dizziness->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        if (bc->IsValid() && bc->IsCompInitialed_get())
+            if (auto* a = Anim(bc)) a->PlayDizzinessAction();
+        bc->ObState = ObjectState::Dizziness;
+    };
+}
+
+void CommonStates::InitPetrifactionState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitPetrifactionState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Petrifaction->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        if (bc->IsValid()) bc->SetAnimatorSpeed(0);
+        bc->ObState = ObjectState::Petrifaction;
+    };
+    t.Petrifaction->OnExit = [](BaseController* bc) {
+        if (auto* a = Anim(bc)) {
+            bc->SetAnimatorSpeed(1);
+            a->PlayReadyAnim();
+        }
+    };
+}
+
+void CommonStates::InitFrozenState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitFrozenState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Frozen->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        if (bc->IsValid()) bc->SetAnimatorSpeed(0);
+        bc->ObState = ObjectState::Frozen;
+    };
+    t.Frozen->OnExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
+}
+
+void CommonStates::InitFishingState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitFishingState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Fishing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        if (IsMain(bc) && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
+        if (bc->MountState == eMountState::Mount) bc->HideMount(false);
+        if (bc->BodyShape == eBodyShape::MakeUp && StateHooks::StopMakeUp) StateHooks::StopMakeUp(*bc);
+        // Without a fishing record the object fishes without a step.
+        const auto* fishing = dynamic_cast<FishStateParams*>(p);
+        const eFishStep step = fishing ? fishing->FishStep : eFishStep::None;
+        Release(p);
+        bc->ObState = ObjectState::Fishing;
+        bc->SetCurFishStep(step);
+        auto* fish = bc->components ? dynamic_cast<IFishPart*>(bc->components->finishManger.get()) : nullptr;
+        if (fish) fish->StartFinish();
+        if (step == eFishStep::Lagan && fish) fish->FishingLaGan(true);
+        auto* a = Anim(bc);
+        if (!a) return;
+        switch (step) {
+            case eFishStep::Sit: a->PlayStartFish(); break;
+            case eFishStep::PaoGan: a->PlayStartFishPaoGan(); break;
+            case eFishStep::Lagan: a->PlayStartFishLagan(); break;
+            case eFishStep::Success: a->PlayFishSuccess(); break;
+            case eFishStep::Fail: a->PlayFishFail(); break;
+            case eFishStep::Whole: a->PlayFishWhole(); break;
+            case eFishStep::None: break;
+        }
+    };
+    t.Fishing->OnExit = [](BaseController* bc) { bc->SetCurFishStep(eFishStep::None); };
+}
+
+void CommonStates::InitTalkState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitTalkState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Talk->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        if (bc->IsValid() && bc->IsCompInitialed_get())
+            if (auto* a = Anim(bc)) a->PlayTalk();
+        bc->ObState = ObjectState::Talk;
+    };
+}
+
+void CommonStates::InitPaxingState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitPaxingState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Paxing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        if (Destroyed(bc)) {
+            Release(p);
+            return;
+        }
+        auto* a = Anim(bc);
+        if (a) a->PlayIdleSpeed();
+        bc->ObState = ObjectState::Paxing;
+        if (a) a->PlayActionById(54);
+        Release(p);
+        Table::BuffPad(bc, true, false);
+    };
+    t.Paxing->OnUpdate = [](BaseController* bc, float) {
+        if (IsMain(bc) && StateHooks::CrawlStep) StateHooks::CrawlStep(*bc);
+    };
+    t.Paxing->OnExit = [](BaseController* bc) { Table::BuffPad(bc, false, false); };
+}
+
+void CommonStates::InitZhuangsiState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitZhuangsiState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Zhuangsi->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        if (Destroyed(bc)) {
+            Release(p);
+            return;
+        }
+        auto* a = Anim(bc);
+        if (a) a->PlayIdleSpeed();
+        bc->ObState = ObjectState::Zhuangsi;
+        if (a) a->PlayActionById(55);
+        Release(p);
+        Table::BuffPad(bc, true, true);
+    };
+    t.Zhuangsi->OnExit = [](BaseController* bc) { Table::BuffPad(bc, false, true); };
+}
+
+void CommonStates::InitSkillWarningState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitSkillWarningState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.SkillWarning->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        auto* w = dynamic_cast<SkillWarnningStateParams*>(p);
+        const int act = w ? w->ActioID : 0;
+        Release(p);
+        if (auto* a = Anim(bc); a && w) a->PlayActionById(act);
+        bc->ObState = ObjectState::SkillWarning;
+    };
+}
+
+void CommonStates::InitAddYinShen() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitAddYinShen_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Invisible->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        bc->ObState = ObjectState::Cloaking;
+        Release(p);
+    };
+    t.Invisible->OnExit = [](BaseController* bc) {
+        BaseController* main = StateHooks::MainPlayer ? StateHooks::MainPlayer() : nullptr;
+        if (!main || main->FighterID != bc->FighterID) bc->SetAnimatorSpeed(1);
+    };
+    t.Invisible->OnAutoExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
+}
+
+void CommonStates::InitAddSkillTeleport() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitAddSkillTeleport_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Teleport->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        bc->ObState = ObjectState::Attack;
+        auto* at = dynamic_cast<AttackStateParam*>(p);
+        if (at) AddTags(bc, at->AddTags);
+        ShowBody(bc, false);
+        engine::Ref<BaseController> ref(bc);
+        const int act = at ? at->ActionId : 0;
+        // The application's timer: it plays the action even after the state was left.
+        TimerManager::Main().doOnce(200, common::Action([ref, act] {
+            BaseController* o = ref.get();
+            if (o && !Destroyed(o) && o->AnimState) o->AnimState->PlayActionById(act);
+        }));
+        if (bc->sg) bc->sg->AddTag("unbreak");
+        if (uint32_t* slot = Slot(bc, 0))
+            *slot = FrameTimers::AddTimer(100, 0, [ref] { ShowBody(ref.get(), true); });
+        if (at && at->IsMoveSkill) {
+            if (IsMain(bc) && StateHooks::CameraStayFollow) StateHooks::CameraStayFollow();
+            const engine::Vector3 to{at->TargetMovePos.x, 0, at->TargetMovePos.y};
+            if (StateHooks::ShiftToFacing) StateHooks::ShiftToFacing(*bc, to, 0.05f, true);
+        }
+        Release(p);
+    };
+    t.Teleport->OnExit = [](BaseController* bc) {
+        ShowBody(bc, true);
+        bc->ObState = ObjectState::Idle;
+        bc->SetAnimatorSpeed(1);
+    };
+    t.Teleport->OnAutoExit = [](BaseController* bc) {
+        ShowBody(bc, true);
+        bc->SetAnimatorSpeed(1);
+    };
+}
+
+void CommonStates::InitSleepState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitSleepState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Sleep->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        bc->ObState = ObjectState::Sleep;
+        if (auto* s = dynamic_cast<SleepStateParams*>(p))
+            if (auto* a = Anim(bc)) a->PlayActionById(s->ActioID);
+        Release(p);
+    };
+}
+
+void CommonStates::InitAvatarAttackState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitAvatarAttackState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Avatar->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        auto* a = Anim(bc);
+        if (a) a->PlayIdleSpeed();
+        bc->ObState = ObjectState::Attack;
+        auto* at = dynamic_cast<AttackStateParam*>(p);
+        if (at) AddTags(bc, at->AddTags);
+        if (a && at) a->PlayActionById(at->ActionId);
+        const int hideAt = at ? at->IntParam1 : 0;
+        const int endAt = at ? at->IntParam2 : 0;
+        Release(p);
+        engine::Ref<BaseController> ref(bc);
+        if (uint32_t* slot = Slot(bc, 0))
+            *slot = FrameTimers::AddTimer(uint32_t(std::max(0, hideAt)), 0, [ref] { ShowBody(ref.get(), false); });
+        if (uint32_t* slot = Slot(bc, 1))
+            *slot = FrameTimers::AddTimer(uint32_t(std::max(0, endAt)), 0, [ref] {
+                BaseController* o = ref.get();
+                if (!o) return;
+                if (o->sg) o->sg->RemoveTag("unbreak");
+                GoTo(o, "idle");
+                ShowBody(o, true);
+            });
+    };
+    t.Avatar->OnExit = [](BaseController* bc) {
+        bc->ObState = ObjectState::Idle;
+        ShowBody(bc, true);
+        bc->SetAnimatorSpeed(1);
+    };
+    t.Avatar->OnAutoExit = [](BaseController* bc) {
+        ShowBody(bc, true);
+        bc->SetAnimatorSpeed(1);
+    };
+}
+
+void CommonStates::InitSitState() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitSitState_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.Sit->CheckCondition = [](BaseController* bc) {
+        if (engine::Animator* g = GownAnimator(bc)) g->SetInteger("Action", 88);
+        return true;
+    };
+    t.Sit->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        Release(p);
+        bc->ObState = ObjectState::Sit;
+        auto* a = Anim(bc);
+        if (!a) return;
+        const bool female = bc->Sex() != 0;
+        a->SetIdleTypeParam(female ? 2 : 0);
+        a->PlayActionById(501);
+        if (engine::Animator* g = GownAnimator(bc)) {
+            g->SetFloat("IdleType", female ? 2.0f : 0.0f);
+            // The gown's controller has the body's integer "Action" (the check and the exit
+            // set it so): a float would be refused and the skirt would not sit.
+            g->SetInteger("Action", 501);
+        }
+    };
+    t.Sit->OnExit = [](BaseController* bc) {
+        if (engine::Animator* g = GownAnimator(bc)) g->SetInteger("Action", 88);
+    };
+}
+
+void CommonStates::InitSleepState_ShengDian() {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__InitSleepState_ShengDian_Void__Delegate", nullptr);
+    Table& t = RawTable();
+    t.SleepShengDian->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+        if (Destroyed(bc)) {
+            Release(p);
+            return;
+        }
+        bc->ObState = ObjectState::Sleep;
+        if (auto* s = dynamic_cast<SleepStateParams*>(p)) {
+            if (auto* a = Anim(bc)) a->PlayActionById(s->ActioID);
+            if (s->bedmodelID != 0) bc->ShowBed_ShengDian(s->bedmodelID);
+        }
+        Release(p);
+    };
+    t.SleepShengDian->OnExit = [](BaseController* bc) {
+        if (!Destroyed(bc)) bc->CloseBed_ShengDian();
+    };
+    t.SleepShengDian->OnAutoExit = [](BaseController* bc) {
+        if (Destroyed(bc)) return;
+        bc->CloseBed_ShengDian();
+        GoTo(bc, "idle");
+    };
+}
+
+namespace {
+
+// Made once: the states first, then their actions in the table's order.
+Table& TheTable() {
+    static const bool wired = [] {
+        CommonStates::InitBornState();
+        CommonStates::InitIdleState();
+        CommonStates::InitFunnyIdleState();
+        CommonStates::InitRunState();
+        CommonStates::InitDeathState();
+        CommonStates::InitReliveState();
+        CommonStates::InitUnderAttackState();
+        CommonStates::InitAttackState();
+        CommonStates::InitNoActionAttackState();
+        CommonStates::InitChongZhuangAttackState();
+        CommonStates::InitDizznessState();
+        CommonStates::InitPetrifactionState();
+        CommonStates::InitFrozenState();
+        CommonStates::InitFishingState();
+        CommonStates::InitTalkState();
+        CommonStates::InitPaxingState();
+        CommonStates::InitZhuangsiState();
+        CommonStates::InitSkillWarningState();
+        CommonStates::InitAddYinShen();
+        CommonStates::InitAddSkillTeleport();
+        CommonStates::InitSleepState();
+        CommonStates::InitAvatarAttackState();
+        CommonStates::InitSitState();
+        CommonStates::InitSleepState_ShengDian();
+        return true;
+    }();
+    (void)wired;
+    return RawTable();
 }
 
 }  // namespace

@@ -42,6 +42,32 @@ public:
     // The main player's own attack state (one per graph; its actions are shared).
     static std::shared_ptr<CharStateBase> MakeMajorAttack();
 
+    // The builders that wire the shared states' actions, run once in this order on first use.
+    static void InitBornState();
+    static void InitIdleState();
+    static void InitFunnyIdleState();
+    static void InitRunState();
+    static void InitDeathState();
+    static void InitReliveState();
+    static void InitUnderAttackState();
+    static void InitAttackState();
+    static void InitNoActionAttackState();
+    static void InitChongZhuangAttackState();
+    static void InitDizznessState();
+    static void InitPetrifactionState();
+    static void InitFrozenState();
+    static void InitFishingState();
+    static void InitTalkState();
+    static void InitPaxingState();
+    static void InitZhuangsiState();
+    static void InitSkillWarningState();
+    static void InitAddYinShen();
+    static void InitAddSkillTeleport();
+    static void InitSleepState();
+    static void InitAvatarAttackState();
+    static void InitSitState();
+    static void InitSleepState_ShengDian();
+
     static void AddBorn(Dict& d);
     static void AddIdle(Dict& d);
     static void AddFunnyIdle(Dict& d);

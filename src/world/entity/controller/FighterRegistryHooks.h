@@ -8,6 +8,9 @@
 #include <vector>
 
 class BaseController;
+namespace Com::Message {
+class S_PLAYER_DEAD;
+}
 
 struct FighterRegistryHooks {
     static inline std::function<bool(const std::string& fighterId)> IsTeamMate;
@@ -30,7 +33,7 @@ struct FighterRegistryHooks {
     static inline std::function<void(BaseController&, const std::vector<int32_t>& titles)> UpdateTitles;
     static inline std::function<void(BaseController&, int32_t emoticonId, bool add)> UpdateEmoticon;
     // A remote player died (the remote-player manager), the main player died (the main player).
-    static inline std::function<void(const std::string& fighterId)> RemotePlayerDie;
+    static inline std::function<void(const Com::Message::S_PLAYER_DEAD& msg)> RemotePlayerDie;
     static inline std::function<void(const std::string& killerName)> MajorDead;
     // The minimap: a moving or attacking object's place.
     static inline std::function<void(BaseController&)> MiniMapUpdatePos;

@@ -78,7 +78,7 @@ void PlayerManager::OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
     const RoleInfo* role = characterInfo;
     const bool main = role && !msg.figherid().empty() && msg.figherid() == role->fighterId;
     if (!main) {
-        if (FighterRegistryHooks::RemotePlayerDie) FighterRegistryHooks::RemotePlayerDie(msg.figherid());
+        if (FighterRegistryHooks::RemotePlayerDie) FighterRegistryHooks::RemotePlayerDie(msg);
         return;
     }
     const std::string killer = GetAtkName(msg);
