@@ -163,9 +163,10 @@ struct Road {
 const Road kRoads[] = {
     // 小地图 → 大地图 → 世界, then the panel's close.
     {"world map", {"Pad_MainGUI/Group10/MiniMap", "Pad_Map/BtnBigMap", "mapPanel/BtnWorld", "mapPanel/BtnClose"}},
-    // Into the first trial instance and out by the guide's leave button and its «确定离开副本吗？».
+    // Into the first trial instance (its card shows whatever count an earlier sweep of the boss page left) and
+    // out by the guide's leave button and its «确定离开副本吗？».
     {"instance",
-     {"ui open ShowPad_CopyMap", "wait until screen \"试炼副本1/3\" timeout 30", "Pad_CopyMapNew/Detail/EnterMapBtn",
+     {"ui open ShowPad_CopyMap", "wait until screen \"试炼副本\" timeout 30", "Pad_CopyMapNew/Detail/EnterMapBtn",
       "wait until screen \"波次：\" timeout 90", "Pad_CopyGuide/GS_Simple/LeftTog/LeaveBtn",
       "ToolTipsManager/ToolDialogTip/Buttons/Sure", "wait until screen \"scene 3d 1 land_xsc\" timeout 90"}},
 };
