@@ -388,6 +388,15 @@ TEST_F(TimelineActions, TheSweepingSceneNeedsItsSweeperInTheWorld) {
     EXPECT_EQ(mgr->timeLineObj->transform()->position().x, 5.f);
     EXPECT_EQ(mgr->timeLineObj->transform()->position().z, 7.f);
     EXPECT_EQ(mgr->saodiCamera, cam->transform());
+    // With a whirlwind the sweeper turns to it 1.5 s later, not at once.
+    GO whirlwind = engine::GameObject::Create("longjuanfeng");
+    whirlwind->transform()->SetPosition({15, 0, 7});
+    mgr->Cleaning({}, whirlwind->transform(), cam->transform());
+    rt.Frames(70, 0.02f);  // 1.4 s
+    EXPECT_NEAR(sweeperGo->transform()->forward().x, 0.f, 1e-4f) << "too early";
+    rt.Frames(10, 0.02f);
+    EXPECT_NEAR(sweeperGo->transform()->forward().x, 1.f, 1e-4f) << "facing the whirlwind";
+    engine::DestroyImmediate(whirlwind);
     registry->RemoveRecipients("100002");
     engine::DestroyImmediate(mgr->timeLineObj);
     engine::DestroyImmediate(cam);
