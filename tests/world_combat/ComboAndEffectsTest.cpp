@@ -123,6 +123,7 @@ TEST(SkillEffectRules, BindNamesWarningShapesAndAssetNames) {
     } shapes[] = {
         {eSkillWarningShapeType::Circle, "yujing_yuan", {2, 2, 1}},
         {eSkillWarningShapeType::Rectangle, "yujing_juxin", {5, 1, 2}},
+        {eSkillWarningShapeType::Sector60, "yujing_shanxing_eff", {2, 1, 2}},
         {eSkillWarningShapeType::Sector120, "yujing_shanxing_eff", {2, 1, 2}},
         {static_cast<eSkillWarningShapeType>(9), "yujing_yuan", {1, 1, 1}},
     };
