@@ -2,6 +2,8 @@
 // with the empty-screen watchdog, and the pet-feed reminder, on the panel's template.
 #include <gtest/gtest.h>
 
+#include "common/UtilityTools.h"
+
 #include "../ui/RecordPointSpy.h"
 
 #include "ui/AppType.h"
@@ -448,6 +450,38 @@ TEST_F(Entries, RedDotPassRequestsInOrderAndLightsTheSummaryDots) {
         gui->SetRedIcon(c.type, [] { return true; });
         EXPECT_FALSE(gui->_headRedRed || gui->_upRightRed) << int(c.type);
     }
+}
+
+// Drawing the summary dots: the head dot by its flag always; the upper-right bar's dot only while
+// the bar is folded (its unfold button in place), so an unfolded bar keeps it as unfolding left it.
+TEST_F(Entries, TheUpperRightDotIsDrawnOnlyWhileTheBarIsFolded) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->HeadRed && gui->UpRightRed && gui->AppExpandBtn);
+    // The unfolded bar starts with its unfold button moved out; folded, the button stands in the bar.
+    const engine::Vector3 start = gui->AppExpandBtn->transform()->localPosition(), inPlace{520, 300, 0};
+    const struct {
+        const char* what;
+        bool folded, flag, before, after;
+    } cases[] = {
+        {"folded, lit", true, true, false, true},     {"folded, dark", true, false, true, false},
+        {"unfolded, lit", false, true, false, false}, {"unfolded, dark", false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gui->AppExpandBtn->SetActive(true);
+        gui->AppExpandBtn->transform()->SetLocalPosition(c.folded ? inPlace : UtilityTools::outScreenPosition);
+        ASSERT_EQ(!UtilityTools::isMoveOutOrInActive(gui->AppExpandBtn), c.folded);
+        gui->UpRightRed->SetActive(true);
+        gui->HeadRed->SetActive(true);
+        UtilityTools::ShowOrHideRedIcon(gui->UpRightRed, c.before);
+        UtilityTools::ShowOrHideRedIcon(gui->HeadRed, !c.flag);
+        gui->_headRedRed = gui->_upRightRed = c.flag;
+        gui->SetHeadAndUpRightRed();
+        EXPECT_EQ(UtilityTools::RedIconIsShow(gui->UpRightRed), c.after);
+        EXPECT_EQ(UtilityTools::RedIconIsShow(gui->HeadRed), c.flag) << "the head dot follows its flag";
+    }
+    gui->AppExpandBtn->transform()->SetLocalPosition(start);
 }
 
 TEST_F(Entries, AGatherWhoseButtonWentAwayStillEndsWithItsRequest) {
