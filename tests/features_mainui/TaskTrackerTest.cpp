@@ -40,6 +40,7 @@
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/task.pb.h"
 #include "ui/PadDataManager.h"
+#include "common/UtilityTools.h"
 #include "hotfix/FillSlot.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
@@ -372,6 +373,27 @@ TEST_F(TaskTracker, TheAutoRunTakesTheLinkUnderTheLastTouchElseTheFirst) {
     Tap(entries[0]);
     UICamera::lastHit = saved;
     EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_2", "MoveToNpc_2", "MoveToNpc_1", "MoveToNpc_1"}));
+}
+
+// The left area's page toggles an instance asks for: the listed ones in their place, the rest moved
+// out; an empty list brings back the first two only.
+TEST_F(TaskTracker, TheLeftToggleListMovesTheUnlistedOut) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_GE(gui->CopyMapTogObj.size(), 3u);
+    auto shown = [this] {
+        std::vector<size_t> out;
+        for (size_t i = 0; i < gui->CopyMapTogObj.size(); ++i)
+            if (gui->CopyMapTogObj[i] && !UtilityTools::isMoveOutOrInActive(gui->CopyMapTogObj[i])) out.push_back(i);
+        return out;
+    };
+    for (const auto& t : gui->CopyMapTogObj) ASSERT_TRUE(t && t->activeInHierarchy());
+    gui->SetLeftToggleShow({2});
+    EXPECT_EQ(shown(), std::vector<size_t>{2});
+    gui->SetLeftToggleShow({0, 2, 99});
+    EXPECT_EQ(shown(), (std::vector<size_t>{0, 2}));
+    gui->SetLeftToggleShow({});
+    EXPECT_EQ(shown(), (std::vector<size_t>{0, 1}));
 }
 
 TEST_F(TaskTracker, TabSecondTapsAndTheArrow) {
