@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/UtilityTools.h"
+#include "features/team/Pad_TeamData.h"
 
 #include "../ui/RecordPointSpy.h"
 
@@ -482,6 +483,33 @@ TEST_F(Entries, TheUpperRightDotIsDrawnOnlyWhileTheBarIsFolded) {
         EXPECT_EQ(UtilityTools::RedIconIsShow(gui->HeadRed), c.flag) << "the head dot follows its flag";
     }
     gui->AppExpandBtn->transform()->SetLocalPosition(start);
+}
+
+// A team application vibrates the phone once, only for the team's leader with the team's
+// vibration on.
+TEST_F(Entries, ATeamApplicationVibratesOnlyTheLeaderWithVibrationOn) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_TeamData& team = Pad_TeamData::Instance();
+    const auto savedOwn = Pad_TeamData::OwnFighterId;
+    const std::string savedLeader = team._leaderFighterId;
+    const bool savedVibrate = team.isCheckVibrate();
+    Pad_TeamData::OwnFighterId = [] { return std::string("f_me"); };
+    const struct {
+        const char* leader;
+        bool vibrate;
+        int count;
+    } cases[] = {{"f_me", true, 1}, {"f_me", false, 0}, {"f_other", true, 0}, {"", true, 0}};
+    for (const auto& c : cases) {
+        team._leaderFighterId = c.leader;
+        team.SetisCheckVibrate(c.vibrate);
+        const int before = engine::Device::VibrationCount();
+        gui->ApplyTeamVibrate();
+        EXPECT_EQ(engine::Device::VibrationCount() - before, c.count) << "leader " << c.leader << " vibrate " << c.vibrate;
+    }
+    team._leaderFighterId = savedLeader;
+    team.SetisCheckVibrate(savedVibrate);
+    Pad_TeamData::OwnFighterId = savedOwn;
 }
 
 TEST_F(Entries, AGatherWhoseButtonWentAwayStillEndsWithItsRequest) {
