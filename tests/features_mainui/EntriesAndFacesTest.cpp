@@ -2,6 +2,9 @@
 // with the empty-screen watchdog, and the pet-feed reminder, on the panel's template.
 #include <gtest/gtest.h>
 
+#include "common/UtilityTools.h"
+#include "features/team/Pad_TeamData.h"
+
 #include "../ui/RecordPointSpy.h"
 
 #include "ui/AppType.h"
@@ -448,6 +451,65 @@ TEST_F(Entries, RedDotPassRequestsInOrderAndLightsTheSummaryDots) {
         gui->SetRedIcon(c.type, [] { return true; });
         EXPECT_FALSE(gui->_headRedRed || gui->_upRightRed) << int(c.type);
     }
+}
+
+// Drawing the summary dots: the head dot by its flag always; the upper-right bar's dot only while
+// the bar is folded (its unfold button in place), so an unfolded bar keeps it as unfolding left it.
+TEST_F(Entries, TheUpperRightDotIsDrawnOnlyWhileTheBarIsFolded) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->HeadRed && gui->UpRightRed && gui->AppExpandBtn);
+    // The unfolded bar starts with its unfold button moved out; folded, the button stands in the bar.
+    const engine::Vector3 start = gui->AppExpandBtn->transform()->localPosition(), inPlace{520, 300, 0};
+    const struct {
+        const char* what;
+        bool folded, flag, before, after;
+    } cases[] = {
+        {"folded, lit", true, true, false, true},     {"folded, dark", true, false, true, false},
+        {"unfolded, lit", false, true, false, false}, {"unfolded, dark", false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gui->AppExpandBtn->SetActive(true);
+        gui->AppExpandBtn->transform()->SetLocalPosition(c.folded ? inPlace : UtilityTools::outScreenPosition);
+        ASSERT_EQ(!UtilityTools::isMoveOutOrInActive(gui->AppExpandBtn), c.folded);
+        gui->UpRightRed->SetActive(true);
+        gui->HeadRed->SetActive(true);
+        UtilityTools::ShowOrHideRedIcon(gui->UpRightRed, c.before);
+        UtilityTools::ShowOrHideRedIcon(gui->HeadRed, !c.flag);
+        gui->_headRedRed = gui->_upRightRed = c.flag;
+        gui->SetHeadAndUpRightRed();
+        EXPECT_EQ(UtilityTools::RedIconIsShow(gui->UpRightRed), c.after);
+        EXPECT_EQ(UtilityTools::RedIconIsShow(gui->HeadRed), c.flag) << "the head dot follows its flag";
+    }
+    gui->AppExpandBtn->transform()->SetLocalPosition(start);
+}
+
+// A team application vibrates the phone once, only for the team's leader with the team's
+// vibration on.
+TEST_F(Entries, ATeamApplicationVibratesOnlyTheLeaderWithVibrationOn) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_TeamData& team = Pad_TeamData::Instance();
+    const auto savedOwn = Pad_TeamData::OwnFighterId;
+    const std::string savedLeader = team._leaderFighterId;
+    const bool savedVibrate = team.isCheckVibrate();
+    Pad_TeamData::OwnFighterId = [] { return std::string("f_me"); };
+    const struct {
+        const char* leader;
+        bool vibrate;
+        int count;
+    } cases[] = {{"f_me", true, 1}, {"f_me", false, 0}, {"f_other", true, 0}, {"", true, 0}};
+    for (const auto& c : cases) {
+        team._leaderFighterId = c.leader;
+        team.SetisCheckVibrate(c.vibrate);
+        const int before = engine::Device::VibrationCount();
+        gui->ApplyTeamVibrate();
+        EXPECT_EQ(engine::Device::VibrationCount() - before, c.count) << "leader " << c.leader << " vibrate " << c.vibrate;
+    }
+    team._leaderFighterId = savedLeader;
+    team.SetisCheckVibrate(savedVibrate);
+    Pad_TeamData::OwnFighterId = savedOwn;
 }
 
 TEST_F(Entries, AGatherWhoseButtonWentAwayStillEndsWithItsRequest) {

@@ -40,6 +40,8 @@
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/task.pb.h"
 #include "ui/PadDataManager.h"
+#include "common/UtilityTools.h"
+#include "hotfix/FillSlot.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -56,6 +58,7 @@
 namespace {
 
 using OT = PadConst::OpenUiType;
+constexpr const char* kLinkSlot = "__UrlTrigger__Linkfun_String_Action_OpenUiType_Boolean__Delegate";
 
 PlayerTaskData Task(int32_t id, int32_t type, std::string track = "") {
     PlayerTaskData t;
@@ -88,6 +91,12 @@ protected:
         });
         MissionLinks::RoleLevelAndLoginDays = [this] { return std::pair<int32_t, int32_t>{int32_t(role.level), 1}; };
         PadHost::Linkfun = [this](const std::string& l, OT) { links.push_back(l); };
+        // The entries' labels run their links through their text-link triggers.
+        ASSERT_TRUE((hotfix::FillSlot<bool(void*, std::string, std::function<void()>, OT)>(
+            kLinkSlot, [this](void*, std::string url, std::function<void()>, OT) {
+                links.push_back(url);
+                return true;
+            })));
         auto& h = NetSocket::NetworkManager::ClientHandle();
         savedSend_ = h.OnClientSendRpcData;
         h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
@@ -102,6 +111,7 @@ protected:
         if (!std::getenv("CORV_SOURCE_DIR")) return;
         if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        hotfix::ClearSlot(kLinkSlot);
         MissionData::Instance() = MissionData();
         MissionLinks::RoleLevelAndLoginDays = nullptr;
         GameDataManager::clanData.reset();
@@ -140,9 +150,9 @@ protected:
     void Tap(const engine::Ref<missionTemplate>& e) {
         // A new entry starts (and listens) on its first frame.
         if (!UIEventListener::Get(e->desc->gameObject())->onClick) rt.Frames(1);
-        const auto listener = UIEventListener::Get(e->desc->gameObject());
-        ASSERT_TRUE(listener->onClick) << "the entry's text takes no tap";
-        listener->onClick(e->desc->gameObject());
+        ASSERT_TRUE(UIEventListener::Get(e->desc->gameObject())->onClick) << "the entry's text takes no tap";
+        // What the touch dispatch hands the tapped label: every receiver and handler on it.
+        UICamera::Notify(engine::Ref<engine::GameObject>(e->desc->gameObject()), UICamera::Event::Click);
     }
     // Guild task 11 accepted, 3 of 10 done.
     static std::shared_ptr<Com::Message::GuildTaskMsg> GuildTask11() {
@@ -298,6 +308,35 @@ TEST_F(TaskTracker, DoZhiXianTaskRunsEveryShownEntrysLinkInChildOrder) {
     EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_1", "MoveToNpc_2", "MoveToNpc_3"}));
 }
 
+// The auto-run goes through each entry label's own text-link trigger: a script that replaces the
+// trigger's run replaces it for the main entry and for the branch entries alike.
+TEST_F(TaskTracker, TheAutoRunGoesThroughTheLabelsTextLinkTrigger) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& data = MissionData::Instance();
+    data.mPlayerTask.push_back(Task(1001, 1));
+    data.mPlayerTask.push_back(Task(2001, 2));
+    gui->SetTaskData(false, 4095);
+    const auto entries = Entries();
+    ASSERT_GE(entries.size(), 2u);
+    entries[0]->desc->SetText("[url=MoveToNpc_1]a[/url]");
+    entries[1]->desc->SetText("[url=MoveToNpc_2]b[/url]");
+    constexpr const char* kExecuteSlot = "__UrlTrigger__Execute_Void__Delegate";
+    std::vector<std::string> ran;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*)>(kExecuteSlot, [&ran](void* self) {
+        auto* trigger = static_cast<engine::Component*>(self);
+        ran.push_back(trigger->owner()->transform()->parent()->gameObject()->name());
+    })));
+    gui->DoMainTask();
+    gui->DoZhiXianTask();
+    hotfix::ClearSlot(kExecuteSlot);
+    EXPECT_TRUE(links.empty()) << "the replaced trigger runs no link of its own";
+    ASSERT_EQ(ran.size(), 3u);
+    EXPECT_EQ(ran[0], "mainmission");
+    EXPECT_EQ(ran[1], "mainmission");
+    EXPECT_EQ(ran[2], entries[1]->gameObject()->name());
+}
+
 // An entry whose text holds two links runs the one under the last touch point, as its label's
 // text link would; away from every link, the first.
 TEST_F(TaskTracker, TheAutoRunTakesTheLinkUnderTheLastTouchElseTheFirst) {
@@ -334,6 +373,27 @@ TEST_F(TaskTracker, TheAutoRunTakesTheLinkUnderTheLastTouchElseTheFirst) {
     Tap(entries[0]);
     UICamera::lastHit = saved;
     EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_2", "MoveToNpc_2", "MoveToNpc_1", "MoveToNpc_1"}));
+}
+
+// The left area's page toggles an instance asks for: the listed ones in their place, the rest moved
+// out; an empty list brings back the first two only.
+TEST_F(TaskTracker, TheLeftToggleListMovesTheUnlistedOut) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_GE(gui->CopyMapTogObj.size(), 3u);
+    auto shown = [this] {
+        std::vector<size_t> out;
+        for (size_t i = 0; i < gui->CopyMapTogObj.size(); ++i)
+            if (gui->CopyMapTogObj[i] && !UtilityTools::isMoveOutOrInActive(gui->CopyMapTogObj[i])) out.push_back(i);
+        return out;
+    };
+    for (const auto& t : gui->CopyMapTogObj) ASSERT_TRUE(t && t->activeInHierarchy());
+    gui->SetLeftToggleShow({2});
+    EXPECT_EQ(shown(), std::vector<size_t>{2});
+    gui->SetLeftToggleShow({0, 2, 99});
+    EXPECT_EQ(shown(), (std::vector<size_t>{0, 2}));
+    gui->SetLeftToggleShow({});
+    EXPECT_EQ(shown(), (std::vector<size_t>{0, 1}));
 }
 
 TEST_F(TaskTracker, TabSecondTapsAndTheArrow) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "e2e_login/DumpRects.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/map_records.pb.h"
@@ -120,6 +123,75 @@ TEST_F(BuffCellRoad, TheServersRemovalTakesTheBuffCellAway) {
     const std::string before = out.substr(first, second - first), after = out.substr(out.rfind("=== screen"));
     EXPECT_NE(before.find("\"Buffx1\""), std::string::npos) << before;
     EXPECT_EQ(after.find("Buffx"), std::string::npos) << "no cell left, the count button hides\n" << after;
+}
+
+// Two skill buffs on the main player: the count button opens the buff window, whose two cells
+// stand one under the other inside it and on the screen; a finger on the first cell shows that
+// buff's tip instead of closing the window.
+class BuffWindowRoad : public MapRoad {
+protected:
+    static constexpr int32_t kSkillBuff = 3018;
+    void SetUp() override {
+        MapRoad::SetUp();
+        game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_SKILL_BUFF buff;
+            for (int32_t id : {7001, 3801}) {
+                auto* b = buff.add_buffmsg();
+                b->set_targetid("f_9001");
+                b->set_fighterid("f_9001");
+                b->set_buffid(id);
+                b->set_times(1);
+                b->set_duration(600000);
+            }
+            s.SendMessage(kSkillBuff, buff);
+        });
+    }
+};
+
+// The screen rectangles (x from the left, y from the bottom of the 1280x720 screen) of the shown
+// buff cells of a dump taken with --screen-geometry, in child order.
+std::vector<e2e::Rect> BuffCells(const std::string& screen) {
+    std::vector<e2e::Rect> out;
+    const std::vector<std::string> window = {"Pad_MainGUI", "Group0", "Buffs", "buffWindow", "buffParent"};
+    const std::vector<e2e::dumprects::Entry> parent = e2e::dumprects::PathOf(screen, window);
+    if (parent.empty()) return out;
+    float px = 640, py = 360;
+    for (const auto& e : parent) px += e.x, py += e.y;
+    const std::string node = e2e::Node(screen, "buffParent");
+    static const std::regex cell(R"(^ *template_buff\(Clone\)/$)"), pos(R"(pos=\((-?[0-9.]+), (-?[0-9.]+),)"),
+        size(R"(size=([0-9.]+)x([0-9.]+))");
+    std::istringstream lines(node);
+    for (std::string line; std::getline(lines, line);) {
+        if (!std::regex_match(line, cell) || !std::getline(lines, line)) continue;
+        std::smatch p, z;
+        float x = px, y = py;
+        if (std::regex_search(line, p, pos)) x += std::stof(p[1]), y += std::stof(p[2]);
+        if (!std::regex_search(line, z, size)) continue;
+        const float w = std::stof(z[1]) / 2, h = std::stof(z[2]) / 2;
+        out.push_back({x - w, x + w, y - h, y + h});
+    }
+    return out;
+}
+
+TEST_F(BuffWindowRoad, ATapOnACellShowsItsTipAndBothCellsShow) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("buff_window.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string window = e2e::Node(screens[0], "buffWindow");
+    ASSERT_FALSE(window.empty()) << "the count button opens the window\n" << screens[0];
+    const std::vector<e2e::Rect> cells = BuffCells(screens[0]);
+    ASSERT_EQ(cells.size(), 2u) << window;
+    const e2e::Rect screen{0, 1280, 0, 720};
+    for (const e2e::Rect& c : cells) EXPECT_TRUE(c.Inside(screen)) << e2e::Text(c);
+    EXPECT_FALSE(cells[0].Overlaps(cells[1])) << e2e::Text(cells[0]) << " " << e2e::Text(cells[1]);
+    // The script's finger lands on the first cell.
+    EXPECT_TRUE(cells[0].x0 <= 170 && 170 <= cells[0].x1 && cells[0].y0 <= 690 && 690 <= cells[0].y1)
+        << e2e::Text(cells[0]);
+    // The tip of the buff under the finger shows; the window stays.
+    const std::string tip = e2e::Node(screens[1], "ToolBuffTip");
+    EXPECT_NE(tip.find("神殿通关人数越多，攻击和防御提升越多"), std::string::npos) << screens[1];
+    EXPECT_FALSE(e2e::Node(screens[1], "buffWindow").empty()) << screens[1];
 }
 
 // A third road: a red packet announced at level 20 is offered on the main screen; a tap on the

@@ -17,6 +17,7 @@
 
 #include "e2e_login/DumpRects.h"
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -126,6 +127,13 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
         const std::string node = e2e::Node(screens[0], a.node);
         EXPECT_NE(node.find(std::string("\"") + a.name + "\""), std::string::npos) << a.node << "\n" << node;
     }
+    // The activity entry (row 1, from level 15) draws its row's icon from an atlas whose shipped
+    // bundle holds it, as every shown app of the bar does.
+    EXPECT_TRUE(e2e::DrawsFrom(e2e::Node(screens[0], "App0_Activity"), "activity", "MainGUIApp_Atlas"))
+        << e2e::Node(screens[0], "App0_Activity");
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    for (const std::string& undrawn : shipped_atlas::Undrawn(e2e::Node(screens[0], "UpAllApp"), atlases))
+        ADD_FAILURE() << "an app shows no picture: " << undrawn;
     // The war letter's own row (id 30): its app shows while a letter can open, and opens its panel.
     EXPECT_NE(e2e::Node(screens[0], "App29_WarLetter").find("\"战书\""), std::string::npos) << screens[0];
     EXPECT_NE(e2e::Node(screens[0], "App30_Bottle").find("\"漂流瓶\""), std::string::npos)

@@ -5,6 +5,8 @@
 
 #include "features_task/TaskFixture.h"
 #include "common/GameEvents.h"
+#include "engine/Log.h"
+#include "features/task/EntrustTaskHandlers.h"
 #include "protocol/proto/combat_records.pb.h"
 #include "protocol/proto/daily_task.pb.h"
 #include "protocol/proto/entrust_task.pb.h"
@@ -338,6 +340,85 @@ TEST_F(Dailies, JoinResetAndEntrustOffers) {
     EXPECT_EQ(Data().mRepeatWeiTuoTask.size(), 2u);
     EXPECT_EQ(Data().NpcDiffType, 2);
     EXPECT_EQ(links, std::vector<std::string>{"openui_task_1_1"});
+}
+
+// Giving an entrust task up drops its last daily entry and reopens its offers of that kind; a
+// task of another kind removes nothing. The server's state change reaches every daily offer of
+// the id, and a repeatable offer takes it and leaves.
+TEST_F(Dailies, AGivenUpEntrustAndTheServersStateChange) {
+    auto offer = [](int32_t id, int32_t state) {
+        auto o = std::make_shared<Com::Message::weiTuoTaskMessage>();
+        o->set_taskid(id), o->set_taskstate(state);
+        return o;
+    };
+    auto stars = [](int32_t id) {
+        std::vector<int32_t> out;
+        for (const PlayerTaskData& t : Data().mDailyTask)
+            if (t.TaskID == id) out.push_back(t.Star);
+        return out;
+    };
+    const struct {
+        const char* what;
+        int32_t id;
+        std::vector<int32_t> left;  // the stars of the id's daily entries that stay
+        int32_t dayState, repeatState;
+    } cases[] = {
+        {"a day's entrust", 90, {1}, 0, 1},
+        {"a repeatable entrust", 100, {1}, 1, 0},
+        {"another kind", 60, {1, 2}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data().mDailyTask.clear();
+        for (int32_t star : {1, 2}) {
+            PlayerTaskData t(9, 0, 60, c.id, 0);
+            t.Star = star;
+            Data().mDailyTask.push_back(t);
+        }
+        Data().mDayWeiTuoTask = {offer(c.id, 1), offer(c.id, 1), offer(7, 1)};
+        Data().mRepeatWeiTuoTask = {offer(c.id, 1), offer(7, 1)};
+        ui.Clear();
+        Com::Message::S_REMOVE_TASK removed;
+        removed.set_taskid(c.id);
+        Data().RemoveTask(removed);
+        EXPECT_EQ(stars(c.id), c.left);
+        for (const auto& o : Data().mDayWeiTuoTask)
+            EXPECT_EQ(o->taskstate(), o->taskid() == c.id ? c.dayState : 1) << o->taskid();
+        EXPECT_EQ(Data().mRepeatWeiTuoTask[0]->taskstate(), c.repeatState);
+        EXPECT_EQ(Data().mRepeatWeiTuoTask[1]->taskstate(), 1) << "another id keeps its state";
+        EXPECT_EQ(ui.Count(39272), 1) << "the entrust page refreshes";
+        EXPECT_EQ(ui.Count(39268), 1) << "the track refreshes";
+    }
+    Data().mDayWeiTuoTask = {offer(90, 0), offer(90, 1), offer(7, 0)};
+    Data().mRepeatWeiTuoTask = {offer(90, 0), offer(7, 0), offer(90, 0)};
+    ui.Clear();
+    Com::Message::S_CHANGE_TASK_STATE changed;
+    changed.set_taskid(90), changed.set_state(2);
+    Data().ChangeWeiTuoTaskState(changed);
+    ASSERT_EQ(Data().mDayWeiTuoTask.size(), 3u) << "the day's list keeps its entries";
+    EXPECT_EQ(Data().mDayWeiTuoTask[0]->taskstate(), 2);
+    EXPECT_EQ(Data().mDayWeiTuoTask[1]->taskstate(), 2);
+    EXPECT_EQ(Data().mDayWeiTuoTask[2]->taskstate(), 0);
+    ASSERT_EQ(Data().mRepeatWeiTuoTask.size(), 1u) << "the changed repeatable offers leave";
+    EXPECT_EQ(Data().mRepeatWeiTuoTask[0]->taskid(), 7);
+    EXPECT_EQ(ui.Count(39272), 1);
+    EXPECT_EQ(ui.Count(39268), 1);
+}
+
+// The server's word that the help was given is written to the log at its plain level, where a
+// client running without debug lines still shows it.
+TEST_F(Dailies, TheGivenHelpIsLoggedAtThePlainLevel) {
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    const int sink = engine::AddLogSink([&lines](engine::LogLevel level, std::string_view message, std::string_view) {
+        if (message.find("成功救助") != std::string_view::npos) lines.emplace_back(level, std::string(message));
+    });
+    NetSocket::Handler::SGiveHelpItemHandler handler;
+    handler.buildMessage({}, 2204);
+    handler.action();
+    engine::RemoveLogSink(sink);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, engine::LogLevel::Info);
+    EXPECT_EQ(lines[0].second, ">>>>>>>>>>>>>>成功救助<<<<<<<<<<<<<<");
 }
 
 }  // namespace

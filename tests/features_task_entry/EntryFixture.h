@@ -27,6 +27,7 @@
 #include "engine/io/Settings.h"
 #include "engine/template/Template.h"
 #include "features/task/MissionData.h"
+#include "hotfix/FillSlot.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadHost.h"
@@ -57,6 +58,8 @@ public:
 };
 
 class EntryFixture : public tipstest::TipsFixture {
+    static constexpr const char* kLinkSlot = "__UrlTrigger__Linkfun_String_Action_OpenUiType_Boolean__Delegate";
+
 protected:
     void SetUp() override {
         if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
@@ -76,6 +79,12 @@ protected:
             return key;
         });
         PadHost::Linkfun = [this](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+        // An entry label's own text-link trigger runs its links: recorded alike.
+        ASSERT_TRUE((hotfix::FillSlot<bool(void*, std::string, std::function<void()>, PadConst::OpenUiType)>(
+            kLinkSlot, [this](void*, std::string url, std::function<void()>, PadConst::OpenUiType) {
+                links.push_back(url);
+                return true;
+            })));
         MissionLinks::StartGuildLinkfun = [this](const std::string& l, const T_base_guild_task* row,
                                                  const Com::Message::GuildTaskMsg* task) {
             guildLinks.push_back({l, row, task});
@@ -93,6 +102,7 @@ protected:
         if (!std::getenv("CORV_SOURCE_DIR")) return;
         tipstest::TipsFixture::TearDown();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        hotfix::ClearSlot(kLinkSlot);
         PadHost::Reset();
         MissionLinks::StartGuildLinkfun = nullptr;
         common::GameTexts::SetLanguage(nullptr);

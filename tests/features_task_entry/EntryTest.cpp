@@ -24,6 +24,7 @@
 #include "features/task/screens/missionTemplate.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "ui/widgets/RichText.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
@@ -163,7 +164,8 @@ TEST_F(Entry, ARefillWithAnotherKindDropsTheEarlierKindsRowsRecordAndLink) {
     e->SetDailyTaskInfo("[url=AutoMis_95020_1][/url]daily", 8, LoadConfigManager::DailyTaskContainer->dict.Get(95020),
                         &daily);
     links.clear();
-    e->RefurbishMainTaskTime();
+    // A tap on the label: its text-link trigger runs the entry's own link.
+    UICamera::Notify(engine::Ref<engine::GameObject>(e->desc->gameObject()), UICamera::Event::Click);
     EXPECT_EQ(links, (std::vector<std::string>{"AutoMis_95020_1"}));
     EXPECT_EQ(guildLinks.size(), 1u) << "no guild link from a daily entry";
     EXPECT_TRUE(e->transfer->enabled());

@@ -11,6 +11,11 @@
 #include "config/tables/T_base_combo_skill_client.h"
 #include "config/tables/T_base_skill_release.h"
 #include "features/role/RoleInfo.h"
+#include "engine/Log.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
 #include "hotfix/FillSlot.h"
 #include "world/combat/CombatServices.h"
 #include "world/combat/SkillEffectManager.h"
@@ -112,6 +117,30 @@ TEST(ComboParse, MalformedStringsAreRefused) {
     }
 }
 
+// A shake id the database does not hold is logged as not found and shakes nothing; with no shake
+// component in the scene, or for id 0, nothing is said at all.
+TEST(SkillEffectRules, AMissingShakeIsLoggedAndShakesNothing) {
+    engine::testing::RuntimeFixture rt;
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    const int sink = engine::AddLogSink([&lines](engine::LogLevel level, std::string_view m, std::string_view) {
+        if (m.find("shake") != std::string_view::npos) lines.emplace_back(level, std::string(m));
+    });
+    SkillEffectManager::ShakeCamera(31);
+    EXPECT_TRUE(lines.empty()) << "no shake component: nothing";
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Shaker");
+    engine::Ref<engine::CameraShake> shake = go->AddComponent<engine::CameraShake>();
+    rt.Frames(1);
+    SkillEffectManager::ShakeCamera(0);
+    SkillEffectManager::ShakeCamera(31);
+    rt.Frames(2);
+    engine::RemoveLogSink(sink);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, engine::LogLevel::Warning);
+    EXPECT_EQ(lines[0].second, "31 shake index is not find");
+    EXPECT_FALSE(shake->IsShaking());
+    engine::DestroyImmediate(go);
+}
+
 TEST(SkillEffectRules, BindNamesWarningShapesAndAssetNames) {
     EXPECT_EQ(SkillEffectManager::GetBindNameByType(BindPointType::Weapon), "effect_righthand");
     EXPECT_EQ(SkillEffectManager::GetBindNameByType(BindPointType::HitPoint), "effect_chest");
@@ -123,6 +152,7 @@ TEST(SkillEffectRules, BindNamesWarningShapesAndAssetNames) {
     } shapes[] = {
         {eSkillWarningShapeType::Circle, "yujing_yuan", {2, 2, 1}},
         {eSkillWarningShapeType::Rectangle, "yujing_juxin", {5, 1, 2}},
+        {eSkillWarningShapeType::Sector60, "yujing_shanxing_eff", {2, 1, 2}},
         {eSkillWarningShapeType::Sector120, "yujing_shanxing_eff", {2, 1, 2}},
         {static_cast<eSkillWarningShapeType>(9), "yujing_yuan", {1, 1, 1}},
     };

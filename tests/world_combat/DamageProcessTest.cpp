@@ -21,6 +21,10 @@
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/combat/CombatWorldLinks.h"
 #include "hotfix/FillSlot.h"
+#include "core/data/GameDataManager.h"
+#include "config/tables/T_base_skill_release.h"
+#include "world/combat/PlayerSkillsData.h"
+#include "world/combat/SkillEffectManager.h"
 
 namespace {
 
@@ -384,6 +388,43 @@ TEST_F(DamageWordsTest, EachAttackerAndTargetShowWhatThePlayersSideSees) {
         EXPECT_EQ(words, c.words ? std::vector<std::string>{std::string(c.from) + ">" + c.to} : std::vector<std::string>{})
             << what;
     }
+}
+
+// A skill's hit reaction on a player by its release row's per-mille rate: none at rate 0 (a
+// player has no reaction of its own), always above 1000; a row without a reaction type, none.
+TEST_F(DamageWordsTest, TheReleaseRowsRateDecidesAPlayersHitReaction) {
+    BaseController* r = table.Add({"r2", eObjectType::RemoteCharacter}, true);
+    r->MainObject = r->gameObject();
+    r->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    auto saved = GameDataManager::skillsData;
+    GameDataManager::skillsData = std::make_shared<PlayerSkillsData>();
+    const struct {
+        int32_t type, rate;
+        bool reacts;
+    } cases[] = {{2, 0, false}, {2, 1001, true}, {2, 5000, true}, {0, 1001, false}, {1, 1001, true}};
+    std::vector<T_base_skill_release> rows(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        rows[i].HITTYPE = c.type;
+        rows[i].HITRATE = c.rate;
+        GameDataManager::skillsData->DicSkillRelease[int32_t(700 + i)] = &rows[i];
+        r->ObState = ObjectState::Idle;
+        SkillEffectManager::PlayHitSkillEffect(r, "m", int(700 + i));
+        EXPECT_EQ(r->ObState == ObjectState::UnderAttack, c.reacts) << "type " << c.type << " rate " << c.rate;
+    }
+    // At 1000 a draw of 1000 (one in 1001) leaves the player still: over many hits most react.
+    T_base_skill_release thousand;
+    thousand.HITTYPE = 2;
+    thousand.HITRATE = 1000;
+    GameDataManager::skillsData->DicSkillRelease[800] = &thousand;
+    int reacted = 0;
+    for (int i = 0; i < 200; ++i) {
+        r->ObState = ObjectState::Idle;
+        SkillEffectManager::PlayHitSkillEffect(r, "m", 800);
+        reacted += r->ObState == ObjectState::UnderAttack;
+    }
+    EXPECT_GE(reacted, 195);
+    GameDataManager::skillsData = saved;
 }
 
 // The hit reaction plays wherever the server's damage lands on a monster in view, but not for a

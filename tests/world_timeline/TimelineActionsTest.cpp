@@ -24,6 +24,7 @@
 #include "engine/media/TrackTimeline.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "hotfix/FillSlot.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "features/role/RoleInfo.h"
@@ -388,6 +389,26 @@ TEST_F(TimelineActions, TheSweepingSceneNeedsItsSweeperInTheWorld) {
     EXPECT_EQ(mgr->timeLineObj->transform()->position().x, 5.f);
     EXPECT_EQ(mgr->timeLineObj->transform()->position().z, 7.f);
     EXPECT_EQ(mgr->saodiCamera, cam->transform());
+    // With a whirlwind the sweeper turns to it 1.5 s later, not at once.
+    GO whirlwind = engine::GameObject::Create("longjuanfeng");
+    whirlwind->transform()->SetPosition({15, 0, 7});
+    mgr->Cleaning({}, whirlwind->transform(), cam->transform());
+    rt.Frames(70, 0.02f);  // 1.4 s
+    EXPECT_NEAR(sweeperGo->transform()->forward().x, 0.f, 1e-4f) << "too early";
+    rt.Frames(10, 0.02f);
+    EXPECT_NEAR(sweeperGo->transform()->forward().x, 1.f, 1e-4f) << "facing the whirlwind";
+    // The sweep is the manager's own routine: a script that replaces it gets the whirlwind.
+    constexpr const char* kSweepSlot = "__TimelineManager__PlayDasaoweisheng_Object_IEnumerator__Delegate";
+    std::vector<engine::Transform*> swept;
+    ASSERT_TRUE((hotfix::FillSlot<engine::Routine(void*, engine::Ref<engine::Transform>)>(
+        kSweepSlot, [&swept](void*, engine::Ref<engine::Transform> to) {
+            swept.push_back(to.get());
+            return engine::Routine();
+        })));
+    mgr->Cleaning({}, whirlwind->transform(), cam->transform());
+    hotfix::ClearSlot(kSweepSlot);
+    EXPECT_EQ(swept, std::vector<engine::Transform*>{whirlwind->transform().get()});
+    engine::DestroyImmediate(whirlwind);
     registry->RemoveRecipients("100002");
     engine::DestroyImmediate(mgr->timeLineObj);
     engine::DestroyImmediate(cam);

@@ -20,7 +20,7 @@ void SCanGiveHelpItemHandler::action() {
 
 void SGiveHelpItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveHelpItemHandler__action_Void__Delegate", this);
-    engine::LogDebug(">>>>>>>>>>>>>>成功救助<<<<<<<<<<<<<<");
+    engine::LogInfo(">>>>>>>>>>>>>>成功救助<<<<<<<<<<<<<<");
 }
 
 void SGetWeituoTaskInfoHandler::action() {

@@ -258,7 +258,7 @@ public:
     static std::string GetDailyTaskTitle(const T_base_daily_task* config, bool isTaskPanel);
     static int32_t GetDailyTaskProgress(int type);
     static std::string GetDiffColor(int diff);
-    std::optional<std::vector<int32_t>> GetTransformationTask() const;
+    std::optional<std::vector<std::string>> GetTransformationTask() const;
     static std::string GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task);
     // The card pages' goal text of a collection task.

@@ -138,14 +138,12 @@ std::string MissionData::GetDiffColor(int diff) {
     }
 }
 
-std::optional<std::vector<int32_t>> MissionData::GetTransformationTask() const {
-    CORV_HOTFIX_HOOK(std::optional<std::vector<int32_t>>, "__MissionData__GetTransformationTask_List_String__Delegate", this);
+// The ids stay text: a task is one of them when its id, written out, is among the pieces.
+std::optional<std::vector<std::string>> MissionData::GetTransformationTask() const {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<std::string>>, "__MissionData__GetTransformationTask_List__Delegate", this);
     const T_base_general* row = LoadConfigManager::GetGeneralConfig("Transformation_task");
     if (!row) return std::nullopt;
-    std::vector<int32_t> ids;
-    for (const std::string& s : ExtensionMethods::StringSplit(row->VALUE, ","))
-        if (!s.empty()) ids.push_back(ExtensionMethods::ToInt(s));
-    return ids;
+    return ExtensionMethods::StringSplit(row->VALUE, ",");
 }
 
 std::string MissionData::GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task) {

@@ -327,7 +327,7 @@ bool AIActDoMission::_onProcess() {
             if (_gtConf && _gtConf->FUN_TYPE != 10 && _gtConf->FINISH_NPC_ID == 0 && _ptd) {
                 const auto transform = MissionData::Instance().GetTransformationTask();
                 const bool listed = transform && std::find(transform->begin(), transform->end(),
-                                                           _gtConf->GAME_TASK_ID) != transform->end();
+                                                           std::to_string(_gtConf->GAME_TASK_ID)) != transform->end();
                 if (listed && submit == 1)
                     OpenLink("openui_task_4");
                 else if (_ptd->Type != 8)

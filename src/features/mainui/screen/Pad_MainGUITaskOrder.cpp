@@ -12,6 +12,7 @@
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/boss/BossHurtRankCalls.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -21,6 +22,7 @@
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/task.pb.h"
+#include "ui/widgets/RichText.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -74,13 +76,13 @@ void UISound() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
-// The entry's link as its label's text link runs it: the link under the last touch point, else
-// the first of the text. A guild entry in progress carries no link in its text, so it runs
-// nothing (its row's raw link is for taps).
+// The entry's link, run by its label's text-link trigger (its rules and its slot with it): the
+// link under the last touch point, else the first of the text. A guild entry in progress carries
+// no link in its text, so it runs nothing (its row's raw link is for taps).
 void RunEntryLink(const engine::Ref<missionTemplate>& e) {
-    if (!e || !PadHost::Linkfun) return;
-    const std::string link = e->TouchedLink();
-    if (!link.empty()) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    if (!e || !e->desc || !e->desc->gameObject()) return;
+    engine::SendMessage(engine::Ref<engine::GameObject>(e->desc->gameObject()), "Execute", {},
+                        engine::SendMessageOptions::DontRequireReceiver);
 }
 
 // A level-gated task whose role has not reached the level (field 1 above field 2 of its track).

@@ -366,12 +366,6 @@ std::string missionTemplate::FirstLink() const {
     return end == std::string::npos ? std::string() : t.substr(at + 4, end - at - 4);
 }
 
-std::string missionTemplate::TouchedLink() const {
-    CORV_HOTFIX_HOOK(std::string, "__missionTemplate__TouchedLink_String__Delegate", this);
-    std::string link = desc ? desc->GetUrlAtPosition(UICamera::lastHit.point) : std::string();
-    return link.empty() ? FirstLink() : link;
-}
-
 void missionTemplate::RefurbishMainTaskTime() {
     CORV_HOTFIX_HOOK(void, "__missionTemplate__RefurbishMainTaskTime_GameObject_Void__Delegate", this);
     if (_isTaskTime) {
@@ -388,10 +382,7 @@ void missionTemplate::RefurbishMainTaskTime() {
     } else if (IsGuildTask && !guildLink.empty()) {
         if (MissionLinks::StartGuildLinkfun) MissionLinks::StartGuildLinkfun(guildLink, guildTaskCof, guildPtd_.get());
     }
-    // The label's own text link runs for every entry: a guild task ready to hand in carries its
-    // link only in its text.
-    const std::string link = TouchedLink();
-    if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    // The label's text link is its own trigger's: a tap on the label runs it there.
     UISound();
 }
 

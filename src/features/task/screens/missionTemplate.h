@@ -129,8 +129,6 @@ public:
     PlayerTaskData* GetTaskData() { return taskData_ ? &*taskData_ : nullptr; }
     // The first link of the label's text, empty when it has none.
     std::string FirstLink() const;
-    // The link a tap on the label runs: the one under the last touch point, else the first.
-    std::string TouchedLink() const;
 
     // Taps: the text (the limited-time entry restarts its ended countdown, else a tip; a guild
     // entry in progress runs its row's link; then the text's link under the finger, else its

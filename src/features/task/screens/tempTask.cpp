@@ -174,7 +174,7 @@ void tempTask::SetGameTask(const PlayerTaskData& data, const T_base_game_task& r
             SetButtonLook(kBlueSprite, kBlueStyle);
         } else {
             const auto transform = MissionData::Instance().GetTransformationTask();
-            if (transform && std::find(transform->begin(), transform->end(), TaskID) != transform->end())
+            if (transform && std::find(transform->begin(), transform->end(), id) != transform->end())
                 link = "SubmitTask_" + id;
             key = "getreward";
             SetButtonLook(kGreenSprite, kGreenStyle);

@@ -544,16 +544,23 @@ void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref
     if (timeLineObj && timeLineObj->transform())
         timeLineObj->transform()->SetPositionAndRotation(npc->transform()->position(),
                                                          engine::Quaternion::Euler(engine::Vector3(0, 180, 0)));
-    if (longjuanfeng) {
-        engine::Ref<TimelineManager> self(this);
-        Invoke([self, longjuanfeng] {
-            if (!self || !self->npc) return;
-            if (self->npc->AnimState) self->npc->AnimState->PlayDasaoweisheng();
-            if (longjuanfeng && self->npc->transform()) self->npc->transform()->LookAt(*longjuanfeng);
-        }, 1.5f);
-    }
+    if (longjuanfeng) StartCoroutine(PlayDasaoweisheng(longjuanfeng));
     saodiCamera = camera;
     if (shuye && timeLineObj && timeLineObj->transform()) timeLineObj->transform()->LookAt(*shuye);
+}
+
+engine::Routine TimelineManager::PlayDasaoweisheng(engine::Ref<engine::Transform> longjuanfeng) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__TimelineManager__PlayDasaoweisheng_Object_IEnumerator__Delegate", this,
+                     longjuanfeng);
+    return PlayDasaoweishengSteps(longjuanfeng);
+}
+
+// The sweeper sweeps once the cutscene has set him down, facing the whirlwind.
+engine::Routine TimelineManager::PlayDasaoweishengSteps(engine::Ref<engine::Transform> longjuanfeng) {
+    co_await engine::WaitForSeconds{1.5f};
+    if (!npc) co_return;
+    if (npc->AnimState) npc->AnimState->PlayDasaoweisheng();
+    if (longjuanfeng && npc->transform()) npc->transform()->LookAt(*longjuanfeng);
 }
 void TimelineManager::ChangerLayer(bool isChange) {
     CORV_HOTFIX_HOOK(void, "__TimelineManager__ChangerLayer_Boolean_Void__Delegate", this, isChange);

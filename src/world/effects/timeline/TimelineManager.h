@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "hotfix/Hook.h"
 #include "world/effects/timeline/TimelineInstance.h"
 
@@ -65,6 +66,7 @@ public:
     void ChangeFogState(bool showFog);
     void Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref<engine::Transform> longjuanfeng,
                   engine::Ref<engine::Transform> camera);
+    engine::Routine PlayDasaoweisheng(engine::Ref<engine::Transform> longjuanfeng);
     void ChangerLayer(bool isChange);
     void TouDingQiPao(const std::string& showWords, eCharacterType eCharacter);
     void ClosePetTouDingQiPao();
@@ -92,6 +94,7 @@ public:
     static void ShowPadTimeline(bool isShow);
 
 private:
+    engine::Routine PlayDasaoweishengSteps(engine::Ref<engine::Transform> longjuanfeng);
     static inline TimelineManager* _instance = nullptr;
     bool talkPaused_ = false;  // a timeline talk line paused the cutscene
     // The combo tutorial's tap on the talk panel's background, added beside the panel's own.
