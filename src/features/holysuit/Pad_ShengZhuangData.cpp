@@ -201,11 +201,9 @@ void Pad_ShengZhuangData::SetShengHunPro() {
             engine::LogWarningF("holy soul {}: no item row, skipped", itemId);
             continue;
         }
-        std::string pro = row->PRO;
-        std::replace(pro.begin(), pro.end(), '|', ';');
         auto& base = (*_shengHunBasePro)[itemId];
         // A later entry of the same attribute overwrites an earlier one.
-        for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(pro)) base[k] = v;
+        for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(row->PRO)) base[k] = v;
     }
 }
 
