@@ -82,7 +82,8 @@ struct NamedConstant {
 };
 const NamedConstant kNamedConstants[] = {
     {"Texture", R"re(\b(?:k(?!Dir)[A-Z]\w*Texture|titleTexture)\s*=\s*"([^"]+)")re", Kind::Texture},
-    {"EffectName", R"re(\bEffectName\s*=\s*"([^"]+)")re", Kind::Effect},
+    // A record's EffectName field, and a constant named for the effect it holds (kEffectName).
+    {"EffectName", R"re(\b(?:k\w*)?EffectName\s*=\s*"([^"]+)")re", Kind::Effect},
 };
 
 // Functions whose whole body is a table of loads: every {target, "name", flag} entry in the
