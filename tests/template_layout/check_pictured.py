@@ -4,7 +4,8 @@ a UIButton or a UIToggle, or a collider on an object named as a button: Btn, But
 sprite names no picture (no mSpriteName) shows a player a bare caption or an empty box.
 
 It is fine when the visible thing is beside it: its box lies over a sibling or a parent that draws
-a picture (a sprite that names one, or a texture), or it is a screen-wide mask that takes a tap
+a picture (a sprite that names one, or a texture), a child's picture fills at least half of it, or
+it is a screen-wide mask that takes a tap
 beside a pop-up (as large as the screen, or a UITapLeftOpen). A sprite the code gives its picture
 (SetSpriteName, spriteName on the object's name or its bound field) is fine too.
 
@@ -74,21 +75,54 @@ def overlay(n, parent):
         r = other.widget_rect()
         if r is not None and draws(other) and over(box, r):
             return True
+    # A picture of its own child that fills most of it is its face.
+    area = (box[2] - box[0]) * (box[3] - box[1])
+    for k in n.kids:
+        r = k.widget_rect()
+        if r is not None and draws(k) and over(box, r) and area > 0:
+            w = max(0, min(box[2], r[2]) - max(box[0], r[0]))
+            h = max(0, min(box[3], r[3]) - max(box[1], r[1]))
+            if w * h >= area / 2:
+                return True
     return False
 
 
-def code_fills(names, n):
-    """The code gives n's sprite its picture: found by its name or its bound field."""
-    return n.raw.get('name', '') in names
+def code_fills(names, bound, n):
+    """The code gives n's sprite its picture: found by its name, or through the field of a
+    component that names it."""
+    return n.raw.get('name', '') in names or n.path in bound
 
 
 def filled_names(src):
-    """Names of objects the code looks up and gives a picture (FindChild("Icon")->SetSpriteName)."""
-    got = set()
+    """Names of objects the code looks up and gives a picture (FindChild("Icon")->SetSpriteName),
+    and the json fields whose member the code gives one soon after it names it."""
+    got, fields = set(), set()
     for f, t in _code(src):
-        for m in re.finditer(r'"(\w+)"[^;\n]{0,120}?(?:SetSpriteName|spriteName\s*\(|->\s*spriteName\s*=)', t):
+        for m in re.finditer(r'"(\w+)"[^;\n]{0,120}?' + SETS, t):
             got.add(m.group(1))
-    return got
+    code_fields, code = cd.read_code(src)
+    for cls, texts in code.items():
+        for member, field in code_fields.get(cls, {}).items():
+            near = re.compile(r'\b' + re.escape(member) + r'\b[\s\S]{0,%d}?' % cd.BODY + SETS)
+            if any(near.search(t) for t in texts):
+                fields.add((cls, field))
+    return got, fields
+
+
+SETS = r'(?:SetSpriteName|spriteName\s*\(|->\s*spriteName\s*=)'
+
+
+def bound_paths(doc_root_name, by_path, fields):
+    """Node paths (from the template's root) a filled field of a component refs."""
+    out = set()
+    for node in by_path.values():
+        for c in ct.comps(node):
+            for key, value in (c.get('fields') or {}).items():
+                if (c.get('type'), key) in fields:
+                    for r in cd.refs(value):
+                        out.add(r if r.startswith(doc_root_name + '/') or r == doc_root_name
+                                else doc_root_name + '/' + r)
+    return out
 
 
 def _code(src):
@@ -103,7 +137,7 @@ def _code(src):
 
 def judge(root):
     out = []
-    names = filled_names(os.path.join(root, 'src'))
+    names, fields = filled_names(os.path.join(root, 'src'))
     for path in cd.templates_of(root):
         doc = cd.load_json(path)
         if not isinstance(doc, dict):
@@ -112,9 +146,10 @@ def judge(root):
         roots = [doc['root']] if isinstance(doc.get('root'), dict) else list(doc.get('roots', []) or [])
         for raw in roots:
             top = ct.place(raw, raw.get('name', ''))
+            bound = bound_paths(raw.get('name', ''), dict(cd.nodes({'root': raw})), fields)
 
             def walk(n, parent):
-                if bare(n) and not overlay(n, parent) and not code_fills(names, n):
+                if bare(n) and not overlay(n, parent) and not code_fills(names, bound, n):
                     out.append(f'{rel} | a tap target that draws no picture: {n.path}')
                 for k in n.kids:
                     walk(k, n)
@@ -167,6 +202,12 @@ def self_test():
             sprite('Mask', 1280, 720, None, button=True),
             sprite('Dim', 600, 300, None, pos=[0, -300, 0], button=True,
                    extra=[{'type': 'UITapLeftOpen', 'fields': {}}]),
+            # A tab whose own child draws its face.
+            {**sprite('Tab1', 120, 48, None, pos=[400, 100, 0], toggle=True), 'children': [
+                sprite('Background', 120, 48, 'tab_bg')]},
+            # A button whose small child mark is no face of it.
+            {**sprite('MarkBtn', 160, 60, 'btn' if mended else None, pos=[0, -100, 0], button=True),
+             'children': [sprite('Dot', 20, 20, 'red', pos=[70, 20, 0])]},
             # An icon the code fills.
             sprite('IconBtn', 80, 80, None, pos=[500, -300, 0], button=True),
             # A sprite without a collider takes no finger.
@@ -175,7 +216,8 @@ def self_test():
     t = 'src/game/ui/Pad_Test.json'
     want = [f'{t} | a tap target that draws no picture: Pad_Test/Sure',
             f'{t} | a tap target that draws no picture: Pad_Test/Tab0',
-            f'{t} | a tap target that draws no picture: Pad_Test/CloseBtn']
+            f'{t} | a tap target that draws no picture: Pad_Test/CloseBtn',
+            f'{t} | a tap target that draws no picture: Pad_Test/MarkBtn']
     code = 'void Test::Show() { root->FindChild("IconBtn")->GetComponent<UISprite>()->SetSpriteName(icon); }\n'
     for mended, expect in ((False, want), (True, [])):
         with tempfile.TemporaryDirectory() as d:
