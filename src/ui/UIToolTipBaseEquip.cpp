@@ -122,7 +122,7 @@ void UIToolTipBase::SetCenterPanel(BagItemPtr bagitem, bool ismine) {
     } else if (const auto* add = LoadConfigManager::ItemAddPro; add && add->groupDict.ContainsKey(row.ADD_PRO_GROUP_ID)) {
         SetAdditionProInterval(bagitem);
     }
-    const int slot = BagItem::GetEqpPosBySubType(&row);
+    const int slot = GetEqpPosBySubType(bagitem);
     const TipServices& s = TipServices::Get();
     Com::Message::playerPosInfoMsg record;
     record.set_pos(slot);

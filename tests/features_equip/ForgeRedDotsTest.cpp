@@ -97,7 +97,7 @@ TEST_F(ForgeRedDots, InlayOpensTheTablesHolesAndOffersTheFourth) {
                                             "POS,GEM_SUBTYPE,MOST,LEVEL,COST_MONEY,ZZ_LEVEL\n1,\"301\",3,50,100,1\n");
     Record(1, 0, 0, "");
     EXPECT_FALSE(Data().EquipCanInlay(*piece)) << "no accepted gem in the bag";
-    EXPECT_EQ(Data().FindPosInfo(1)->holenum(), 0) << "a check changes no stored record";
+    EXPECT_EQ(Data().FindPosInfo(1)->holenum(), 3) << "the check keeps the table's holes in the stored record";
     Hold(70, 140101, 1);
     EXPECT_TRUE(Data().EquipCanInlay(*piece));
     const BuildItemRed red = Data().GetEquipInlayLevel(*piece);
@@ -105,7 +105,7 @@ TEST_F(ForgeRedDots, InlayOpensTheTablesHolesAndOffersTheFourth) {
     // (gem 0), below three holes; every empty hole shows.
     ASSERT_EQ(red.ItemReds.size(), 3u);
     for (int32_t k = 0; k < 3; ++k) EXPECT_TRUE(red.ItemReds.Find(k)->CanInlayStone) << k;
-    EXPECT_EQ(Data().FindPosInfo(1)->holenum(), 0) << "the detailed check changes no stored record either";
+    EXPECT_EQ(Data().FindPosInfo(1)->holenum(), 3);
 
     // Three holes filled, no better gem, no upgrade or extraction rows: the fourth hole decides.
     bag.Clear();

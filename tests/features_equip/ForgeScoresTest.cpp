@@ -9,6 +9,8 @@
 #include "config/tables/T_base_strong_pro.h"
 #include "features/equip/EquipLinks.h"
 #include "features_equip/ForgeFixture.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 
 namespace {
 
@@ -116,6 +118,33 @@ TEST_F(ForgeScores, BodySumsAndTheChainLevelOfSixPieces) {
     InstallEquipLinks();
     ASSERT_TRUE(PlayerManagerHooks::MainStrengthenChainLevel);
     EXPECT_EQ(PlayerManagerHooks::MainStrengthenChainLevel(), 2);
+}
+
+// The whole-body sums take each worn slot's record through the slot reader, so a script that
+// replaces the reader changes the sums too.
+TEST_F(ForgeScores, BodySumsReadEachWornSlotThroughTheSlotReader) {
+    Wear(1, 1002);
+    Record(1, 3, 2);
+    struct Reader final : hotfix::TypedReplacement<Pad_BuildEquipData::PosInfo, int32_t> {
+        std::vector<int32_t>* asked = nullptr;
+        Pad_BuildEquipData::PosInfo Invoke(void*, const int32_t& pos) const override {
+            asked->push_back(pos);
+            Pad_BuildEquipData::PosInfo r;
+            r.set_pos(pos);
+            return r;
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__Pad_BuildEquipData__GetPosInfo_Int32_playerPosInfoMsg__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<int32_t> asked;
+    auto* reader = new Reader;
+    reader->asked = &asked;
+    ASSERT_TRUE(slot->Publish(reader));
+    Data().GetAllBodyEqpUplevelCombpt();
+    Data().GetAllBodyEqpStrengthenCombpt();
+    Data().GetAllBodyEqpLianHuaCombpt();
+    slot->Clear();
+    EXPECT_EQ(asked, (std::vector<int32_t>{1, 1, 1}));
 }
 
 }  // namespace

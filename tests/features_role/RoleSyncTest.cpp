@@ -102,15 +102,16 @@ TEST_F(RoleSync, FighterKeysStoreTheirFieldsAndTheWalkRefreshesOnce) {
     EXPECT_EQ(calls, (Calls{"attributes"})) << "keys without an action still end in the refresh";
 }
 
-TEST_F(RoleSync, SpeedChangeIsTakenInThousandthsExactly) {
-    // Each value rounds differently when the thousandth is a float.
+TEST_F(RoleSync, SpeedChangeIsTakenInThousandthsInSinglePrecision) {
+    // Every step rounds to single precision, so the result sits a little off the decimal value
+    // (the thousandth 0.001f is itself slightly more than a thousandth).
     struct Case {
         float moveSpeed;
         int32_t value;
         float want;
     };
-    for (const Case c : {Case{5, 7, -0.0014f}, Case{5, 100, -0.02f}, Case{5, 200, -0.04f}, Case{7, 1234, -0.34552f},
-                         Case{5, 0, 0.0f}}) {
+    for (const Case c : {Case{5, 7, -0.00140000007f}, Case{5, 100, -0.0200000014f}, Case{5, 200, -0.0400000028f},
+                         Case{7, 1234, -0.34552002f}, Case{5, 0, 0.0f}}) {
         role.MOVE_SPEED = c.moveSpeed;
         role.addSpeed = 3;
         role.UpDataFighterProperty(Fighter({{119, c.value}}));
@@ -225,9 +226,12 @@ TEST_F(RoleSync, LevelStepsAskTheTeamAndEveryTenthLevelTheWelfareHall) {
         return pad == "pad_pet" && index == 4 ? &petGroup : nullptr;
     };
     Pad_TeamData::Instance().TeamId = 77;
+    int strongerRefreshes = 0;
+    Watch<>("__Pad_StrongerData__RefreshAllFightValue_Void__Delegate", [&] { ++strongerRefreshes; });
     role.level = 29;
     Sync(Property({{21, 30}}));
     EXPECT_EQ(role.level, 30u);
+    EXPECT_EQ(strongerRefreshes, 1) << "the be-stronger scores are counted once per level";
     EXPECT_EQ(calls, (Calls{"send C_GET_RECEIVED_FC_LEVEL", "send C_REQ_TEAM_DATA"}));
     EXPECT_EQ(petLevelReds, 1) << "the pet opening level reached from below";
     Clear();

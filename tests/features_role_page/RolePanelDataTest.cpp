@@ -250,6 +250,11 @@ TEST_F(RolePanelData, BeStrongerLimitsComeFromConstant87) {
     EXPECT_TRUE(Data().CheckStrongLimit("5"));
     EXPECT_FALSE(Data().CheckStrongLimit("3"));
     EXPECT_FALSE(Data().CheckStrongLimit(" 5"));
+    // An empty text still makes a list, of one empty id: every entry is held back.
+    PadDataManager::DisposAll();
+    scene_test::Store("CommonConstantExtContainer", T_base_common_constant_ext::Desc(), {{{"KEY", 87}, {"VALUE", ""}}});
+    EXPECT_EQ(Data().BeStrongLimit(), std::vector<std::string>{""});
+    EXPECT_FALSE(Data().CheckStrongLimit("3"));
 }
 
 TEST_F(RolePanelData, RedDotsAndTheDetailTable) {

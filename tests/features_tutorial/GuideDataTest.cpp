@@ -1,7 +1,14 @@
 // The guide rows and records: the opening task by camp, the settings keys of the progress
 // records, the step method's argument, a combo step's delays by career, the closing step count.
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
+#include "config/CsvImporter.h"
+#include "engine/io/Files.h"
 #include "features_tutorial/GuideFixture.h"
 
 namespace {
@@ -81,6 +88,27 @@ TEST_F(GuideData, ClosingStepIndex) {
     Guides("5,1,12,0,0,0\n5,2,12,0,0,0\n5,3,12,0,0,1\n6,1,12,0,0,0\n6,2,12,0,0,0\n");
     EXPECT_EQ(Pad_Tutorial::GetMaxGuildIndex(5), 3);
     EXPECT_EQ(Pad_Tutorial::GetMaxGuildIndex(6), 3);
+}
+
+// A new-function notice draws its icon from the guide panel's own atlas: every icon the shipped
+// guide table names must be there, or the notice shows an empty frame.
+TEST_F(GuideData, EveryShippedNewFunctionIconIsInTheGuideAtlas) {
+    const std::filesystem::path src = std::getenv("CORV_SOURCE_DIR");
+    std::ifstream in(src / "assets/bundles_ui/texture/pad_tutorial_atlas.prefab.corvpak/pad_tutorial_atlas.atlas.json");
+    const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(atlas.is_object());
+    std::set<std::string> held;
+    for (const auto& sprite : atlas["sprites"]) held.insert(sprite.value("name", ""));
+    const auto table = engine::files::ReadAllText(src / "assets/bundles/texture/database.corvpak/guide.csv");
+    ASSERT_TRUE(table);
+    int notices = 0;
+    for (const GuildData& row : CsvImporter::Parser<GuildData>(*table)) {
+        if (row.IsNewIcon != 1) continue;
+        ++notices;
+        EXPECT_TRUE(held.count(row.NewIconName)) << "guide " << row.GuildID << " step " << row.GuildIndex << " names '"
+                                                 << row.NewIconName << "', which Pad_Tutorial_Atlas lacks";
+    }
+    EXPECT_GT(notices, 0) << "the shipped guide table has no new-function notice";
 }
 
 }  // namespace

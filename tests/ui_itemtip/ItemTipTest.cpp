@@ -806,9 +806,9 @@ TEST_F(ItemTip, StrengthenLevelLabelsTakeTheirBandsOutlineAndNoLevelIsWhiteOnWhi
     engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
-// The header's star row as the tip ships: each star draws its picture from the atlas the package
-// ships (a pet's or a fashion's stars would otherwise be an empty row).
-TEST(ItemTipShipped, EachHeaderStarDrawsFromItsAtlas) {
+// The header's star row and worn marker as the tip ships: each draws its picture from the atlas
+// the package ships (a pet's or a fashion's stars would otherwise be an empty row).
+TEST(ItemTipShipped, EachHeaderStarAndTheWornBadgeDrawFromTheirAtlas) {
     engine::testing::RuntimeFixture rt;
     const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
     auto t = engine::Template::Load(tipstest::SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
@@ -822,6 +822,12 @@ TEST(ItemTipShipped, EachHeaderStarDrawsFromItsAtlas) {
         ASSERT_TRUE(star) << i;
         EXPECT_TRUE(star->GetAtlasSprite()) << i << ": " << star->DumpDetails();
     }
+    // The worn marker's badge sits behind its caption.
+    engine::Ref<engine::Transform> worn = go->transform()->Find("ToolTipItem/MainPage/Table/Top/IsEqp");
+    ASSERT_TRUE(worn);
+    engine::Ref<UISprite> badge = worn->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->GetAtlasSprite()) << badge->DumpDetails();
     engine::DestroyImmediate(engine::Ref<engine::Object>(go));
     engine::SetAssetResolver(saved);
 }

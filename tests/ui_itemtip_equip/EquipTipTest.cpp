@@ -4,6 +4,7 @@
 // tip's queue, cover items and close check, on the tips layer's real template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_general.h"
@@ -276,6 +279,27 @@ TEST_F(EquipTip, TwoGemEntriesGiveTwoSocketsFromThemAndTwoLockedOnes) {
     };
     EXPECT_EQ(mark(4), "");
     EXPECT_EQ(mark(5), "锁");
+}
+
+// The attribute sections find the piece's slot through the tip's own slot function, so a
+// script that replaces it moves the sections to the slot it gives.
+TEST_F(EquipTip, TheSectionsTakeTheSlotFromTheTipsSlotFunction) {
+    struct Slot final : hotfix::TypedReplacement<int, BagItemPtr> {
+        std::vector<int>* asked = nullptr;
+        int Invoke(void*, const BagItemPtr& item) const override {
+            asked->push_back(item ? item->ItemId : 0);
+            return 1;
+        }
+    };
+    hotfix::Slot* hook = hotfix::ILHFieldDelegateName::Find("__UIToolTipBase__GetEqpPosBySubType_BagItem_Int32__Delegate");
+    ASSERT_NE(hook, nullptr);
+    std::vector<int> asked;
+    auto* replacement = new Slot;
+    replacement->asked = &asked;
+    ASSERT_TRUE(hook->Publish(replacement));
+    tip->SetCenterPanel(Item(1005, PositionType::Bag), true);
+    hook->Clear();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 1005), asked.end());
 }
 
 TEST_F(EquipTip, ButtonsFollowThePlaceAndTheColumnGrowsSixtyPerButton) {

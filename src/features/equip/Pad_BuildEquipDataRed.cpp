@@ -357,10 +357,10 @@ BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stop
     const T_base_beset* row = besets ? besets->Dic.Get(slot) : nullptr;
     if (!row) return red;
     // A slot without a record is judged by an empty one, which is not stored.
-    const PosInfo* stored = _equipPosData.Find(slot);
+    PosInfo* stored = _equipPosData.Find(slot);
     PosInfo local;
     local.set_pos(slot);
-    const PosInfo& rec = stored ? *stored : local;
+    PosInfo& rec = stored ? *stored : local;
 
     // Holes: index -> the entry's text ("" for a hole without a gem); gems in hole order.
     std::vector<std::string_view>& texts = _inlayTexts;
@@ -377,9 +377,10 @@ BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stop
         texts.push_back(entry);
         gems.push_back(forge_text::Int(first));
     });
-    // A slot whose holes were never reported has all of the table's holes open. A check
-    // only reads: the record keeps what the server sent.
-    const int32_t holes = rec.holenum() < 1 ? row->MOST : rec.holenum();
+    // A slot whose holes were never reported has all of the table's holes open; the record
+    // keeps that count, so the inlay page and the tip's gem rows see the same holes.
+    if (rec.holenum() < 1) rec.set_holenum(row->MOST);
+    const int32_t holes = rec.holenum();
     const int32_t gemCount = int32_t(gems.size());
 
     // The bag's gems of the slot's accepted sub types, walked in place (the bag's item ids by

@@ -228,8 +228,7 @@ int32_t Pad_BuildEquipData::GetAllBodyEqpUplevelCombpt() {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpUplevelCombpt_Int32__Delegate", this);
     return SumOverWorn([this](const BagItem& piece) {
         const int32_t pos = SlotOf(piece);
-        const PosInfo* rec = _equipPosData.Find(pos);
-        return GetCurrnPosEqpUpLevelCombpt(pos, rec ? rec->level() : 0);
+        return GetCurrnPosEqpUpLevelCombpt(pos, GetPosInfo(pos).level());
     });
 }
 
@@ -237,8 +236,7 @@ int32_t Pad_BuildEquipData::GetAllBodyEqpStrengthenCombpt() {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpStrengthenCombpt_Int32__Delegate", this);
     return SumOverWorn([this](const BagItem& piece) {
         const int32_t pos = SlotOf(piece);
-        const PosInfo* rec = _equipPosData.Find(pos);
-        return GetCurrnPosEqpStrengthenCombpt(piece, pos, rec ? rec->stronglevel() : 0);
+        return GetCurrnPosEqpStrengthenCombpt(piece, pos, GetPosInfo(pos).stronglevel());
     });
 }
 
@@ -251,9 +249,8 @@ int32_t Pad_BuildEquipData::GetAllBodyEqpLianHuaCombpt() const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpLianHuaCombpt_Int32__Delegate", this);
     return SumOverWorn([this](const BagItem& piece) {
         int32_t sum = 0;
-        if (const PosInfo* rec = _equipPosData.Find(SlotOf(piece)))
-            for (const auto& p : rec->succinctpro())
-                if (p.value() != 0) sum += UIUtility::GetOneAttCombtp(p.pro(), p.value());
+        for (const auto& p : GetPosInfo(SlotOf(piece)).succinctpro())
+            if (p.value() != 0) sum += UIUtility::GetOneAttCombtp(p.pro(), p.value());
         return sum;
     });
 }

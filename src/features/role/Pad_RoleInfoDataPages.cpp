@@ -406,9 +406,9 @@ const std::vector<std::string>& FilledStrongLimit(std::optional<std::vector<std:
     limit.emplace();
     const auto* table = LoadConfigManager::CommonConstantExtContainer;
     if (const T_base_common_constant_ext* row = table ? table->Dic.Get(87) : nullptr)
+        // Pieces are taken as written: an empty VALUE leaves one empty id, which no entry matches.
         for (std::string& piece : ExtensionMethods::StringSplit(row->VALUE, ","))
-            // An empty VALUE names no entry, so it limits nothing.
-            if (!piece.empty() && std::find(limit->begin(), limit->end(), piece) == limit->end())
+            if (std::find(limit->begin(), limit->end(), piece) == limit->end())
                 limit->push_back(std::move(piece));
     return *limit;
 }

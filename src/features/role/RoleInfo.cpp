@@ -498,9 +498,9 @@ bool RoleInfo::UpDataFighterProperty(int32_t key, int32_t value, int32_t type) {
         }
         case 119: {
             addSpeed = 0;
-            // The thousandths are taken in double, then stored as the float field.
-            const double s = static_cast<double>(speed() * static_cast<float>(value)) * 0.001;
-            if (s != 0) addSpeed = -static_cast<float>(s);
+            // Taken in single precision throughout, as the speed itself is.
+            const float s = speed() * static_cast<float>(value) * 0.001f;
+            if (s != 0) addSpeed = -s;
             return true;
         }
         case 145:

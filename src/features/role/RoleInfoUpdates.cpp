@@ -24,7 +24,6 @@
 #include "features/role/RolePosts.h"
 #include "features/role/RoleUiEvents.h"
 #include "features/shop/Pad_ShoppingMallData.h"
-#include "features/stronger/Pad_StrongerData.h"
 #include "features/task/MissionData.h"
 #include "features/welfare/Pad_WelFareData.h"
 #include "hotfix/Hook.h"
@@ -236,8 +235,6 @@ void RoleInfo::SetPlayerLevel(int32_t level_) {
     level = static_cast<uint32_t>(level_);
     SetMaxExp();
     SetMenuAuthority();
-    // Rows of the be-stronger guide start counting at their level.
-    if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
     GameEvents::TriggerCheckEvent<uint32_t>(eGameEventTypes::MainPlayerLevelUp, level);
     if (links.bagRefreshWhenLevelUp) links.bagRefreshWhenLevelUp();
     PostUi(RoleUiEvents::CheckLevelOrMission);
