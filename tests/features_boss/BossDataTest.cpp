@@ -454,20 +454,21 @@ TEST_F(BossData, ShenjiKillLimitAndFuyinEntry) {
     EXPECT_EQ(d.GetBossDieTime(1102), 0);
 }
 
-// Entering Shenji floor 3 stores every reported boss the scene-monster table knows under the
-// floor, whatever map its row names; only an unknown id is skipped.
-TEST_F(BossData, ShenjiEntrySkipsOnlyUnknownMonsters) {
+// Entering Shenji floor 3 stores only the floor's own reported bosses: an unknown id and the
+// bosses of other scenes (floor 4, world boss 1102) are skipped.
+TEST_F(BossData, ShenjiEntryFilesOnlyTheEnteredFloorsBosses) {
     Com::Message::S_ENTER_ZLDT enter;
     enter.set_zldtid(3);
-    for (int32_t id : {1501, 1601, 9999, 1102, 1502}) enter.add_bossmsg()->set_bossid(id);
+    for (int32_t id : {1501, 1601, 9999, 1102, 1502, 1503}) enter.add_bossmsg()->set_bossid(id);
     Feed(3253, enter);
     Pad_BossData& d = data();
     ASSERT_TRUE(d.CacheShenjiBossInfo.count(3));
     std::vector<int32_t> kept;
     for (const auto& [id, boss] : d.CacheShenjiBossInfo.at(3)) kept.push_back(id);
     std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, (std::vector<int32_t>{1102, 1501, 1601}))
-        << "the unknown 9999 and the saintess are not stored; the bosses of other halls are";
+    EXPECT_EQ(kept, (std::vector<int32_t>{1501, 1503}))
+        << "the unknown 9999, the saintess and the bosses of other scenes are not stored";
+    EXPECT_FALSE(d.CacheShenjiBossInfo.count(4)) << "nor filed under their own floor";
     EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 4), 1) << "the floor's living saintess counts";
 }
 

@@ -15,8 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/GameTexts.h"
 #include "core/data/GameDataManager.h"
 #include "core/system/SystemManager.h"
+#include "engine/Log.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -163,7 +165,16 @@ TEST_F(Portraits, AHiddenWidgetWaitsUntilItIsShown) {
     EXPECT_EQ(head->_preLoadPlayerID, -1);
 }
 
+// The failed-upload tips shown so far (with no tip panel the tip goes to the log).
+static size_t Tips(const engine::LogCapture& log) {
+    size_t n = 0;
+    for (const auto& line : log.Lines()) n += line.message == "tip: textmsg.text54";
+    return n;
+}
+
 TEST_F(Portraits, AShortUploadReplyKeepsNothingAPictureReplyBecomesTheOwnHead) {
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+    engine::LogCapture log;
     auto go = Make("post");
     HeadPost* post = go->AddComponent<HeadPost>().get();
     rt_.Frames(1, 0.02f);
@@ -178,6 +189,17 @@ TEST_F(Portraits, AShortUploadReplyKeepsNothingAPictureReplyBecomesTheOwnHead) {
     rt_.Frames(3, 0.02f);
     EXPECT_EQ(GameDataManager::headData->GetHeadData(1234), nullptr);
     EXPECT_FALSE(role_.HaveCustomHead);
+    EXPECT_EQ(Tips(log), 1u) << "a short reply tells the player the upload failed";
+
+    // A long reply that is no picture is a failed upload too: the same tip, nothing kept.
+    uploadReply_ = std::string(2000, 'x');
+    post->PostD(data);
+    PumpUntil([&] { return uploads_.load() == 2; });
+    PumpUntil([&] { return Tips(log) == 2u; });
+    EXPECT_EQ(Tips(log), 2u);
+    EXPECT_EQ(GameDataManager::headData->GetHeadData(1234), nullptr);
+    EXPECT_FALSE(role_.HaveCustomHead);
+    common::GameTexts::SetLanguage(nullptr);
 
     const std::vector<uint8_t> png = Png(96, 96);
     ASSERT_GT(png.size(), HeadPost::kFailedReplyBytes);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/GameTexts.h"
 #include "config/tables/T_base_login_reward.h"
 #include "config/tables/T_base_menu_advance.h"
 #include "config_tables/TableFixture.h"
@@ -172,6 +173,30 @@ TEST_F(MainScreenHooks, ThePreviewAndTheLoginGiftShowTheirRowsIcons) {
     engine::Ref<UISprite> icon = gui->previewIcon->GetComponentInChildren<UISprite>(true);
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->spriteName(), "icon_mount");
+
+    // The fixed caption and the next feature's name are two labels in two places: writing one
+    // leaves the other.
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+    gui->InitLanguage();
+    gui->CheckPreview();
+    common::GameTexts::SetLanguage(nullptr);
+    engine::Ref<engine::Transform> caption = gui->previewIcon->transform()->Find("previewTitle");
+    ASSERT_TRUE(caption);
+    ASSERT_TRUE(gui->previewTitle);
+    ASSERT_NE(caption->gameObject(), gui->previewTitle->gameObject());
+    engine::Ref<UILabel> captionLabel = caption->gameObject()->GetComponent<UILabel>();
+    ASSERT_TRUE(captionLabel);
+    EXPECT_EQ(captionLabel->text(), "maingui.previewTitle");
+    EXPECT_EQ(gui->previewTitle->text(), "menu_advance.name_7");
+    ASSERT_TRUE(gui->previewDes);
+    EXPECT_EQ(gui->previewDes->text(), "menu_advance.des_7");
+    std::vector<float> ys;
+    for (int i = 0; i < gui->previewIcon->transform()->childCount(); ++i) {
+        engine::Ref<engine::Transform> child = gui->previewIcon->transform()->GetChild(i);
+        if (child->gameObject()->GetComponent<UILabel>()) ys.push_back(child->localPosition().y);
+    }
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_TRUE(ys[0] != ys[1] && ys[1] != ys[2] && ys[0] != ys[2]) << "each label has its own place";
 
     ASSERT_TRUE(gui->loginIcon);
     T_base_login_reward row;

@@ -189,12 +189,22 @@ TEST_F(BedMgrTest, ABedsModelIsItsTablesLastRowOfTheIdElseTheDefaultBed) {
     entity_test::Store<T_base_bed>("BedContainer", "BED_ID,MODEL_ID\n");
 }
 
-TEST_F(BedMgrTest, AnyCharacterGetsTheBedPartForTheHallSleep) {
-    BaseController* npc = Character(eObjectType::Npc);
-    EXPECT_FALSE(npc->components->bedMgr) << "only remote characters start with one";
-    npc->ShowBed_ShengDian(300);
-    ASSERT_NE(dynamic_cast<BedMgr*>(npc->components->bedMgr.get()), nullptr);
-    EXPECT_TRUE(dynamic_cast<BedMgr*>(npc->components->bedMgr.get())->IsShowBedModel());
+// The bed part belongs to remote characters alone: the main player and an NPC sleeping in the
+// hall get no bed part (so no bed model), only the sleeping clothes.
+TEST_F(BedMgrTest, OnlyRemoteCharactersHaveTheBedPartForTheHallSleep) {
+    for (eObjectType type : {eObjectType::MajorCharacter, eObjectType::Npc}) {
+        SCOPED_TRACE(int(type));
+        BaseController* other = Character(type);
+        EXPECT_FALSE(other->components->bedMgr) << "only remote characters start with one";
+        other->ShowBed_ShengDian(300);
+        EXPECT_FALSE(other->components->bedMgr) << "the hall sleep makes none";
+        EXPECT_FALSE(other->IsShowBedModel());
+        EXPECT_TRUE(other->useBirth);
+        Frames(3);
+        EXPECT_EQ(Beds("bed02"), 0) << "no hall bed model for it";
+        other->CloseBed_ShengDian();
+        EXPECT_FALSE(other->useBirth);
+    }
 }
 
 }  // namespace

@@ -563,10 +563,10 @@ void Pad_BossData::HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Mes
     ShengNvBossNum.clear();
     auto& inner = CacheShenjiBossInfo[zldt.ZLDT_ID];
     for (const auto& boss : msg.bossmsg()) {
-        // Every boss the scene-monster table knows is filed under the entered hall, as the
-        // server lists them; only an unknown id is skipped.
+        // Only the entered hall's own bosses are filed under it: an unknown id, or a boss of
+        // another scene, would show in the wrong hall's list.
         const T_base_scene_monster* row = SceneMonster(boss.bossid());
-        if (!row) continue;
+        if (!row || row->SCENE_ID != zldt.ZLDT_ID) continue;
         if (row->TYPE == 4) MarkShengNv(zldt, *row, boss.deadtime());
         else inner.Set(boss.bossid(), boss);
     }

@@ -74,7 +74,9 @@ engine::Routine HeadPost::Upload(std::string url, PostData data) {
         // The stored picture must be a picture of a sane size before it is kept.
         if (!picture->LoadImage(body) || picture->width() > HeadData::kMaxPictureEdge ||
             picture->height() > HeadData::kMaxPictureEdge) {
+            // Not a picture the service stored: to the player it is a failed upload like a short reply.
             engine::LogError("Upload Error: the stored picture is no picture of a usable size");
+            PopTip(common::GameTexts::Language("textmsg", "text54"));
         } else if (RoleInfo* role = PlayerManager::characterInfo) {
             const int64_t own = HeadData::GlobalId(role->playerid, LoginSession::sid);
             if (GameDataManager::headData) GameDataManager::headData->AddHead(own, std::move(body));

@@ -987,8 +987,7 @@ bool BaseController::CloseBed() {
 
 void BaseController::ShowBed_ShengDian(int style) {
     CORV_HOTFIX_HOOK(void, "__BaseController__ShowBed_ShengDian_Int32_Void__Delegate", this, style);
-    // Any character may sleep in the hall: its bed part is made when first needed.
-    if (!Bed(*this) && components && WorldObjectHooks::MakeBedMgr) components->bedMgr = WorldObjectHooks::MakeBedMgr(*this);
+    // Only remote characters carry a bed part (made with them); the others sleep in the hall without a bed model.
     if (IBedPart* bed = Bed(*this)) bed->ShowBed_ShengDian(style);
     AddBedEffect();
     UseBirthCloth(true);
