@@ -181,7 +181,7 @@ TEST_F(EntityManagerTest, ModelLoadOutcomes) {
 }
 
 // Each model type is placed by its own load-over, all alike; a type outside the three is bound
-// and called back, but neither placed nor shown.
+// and called back, but not placed and its entity not shown.
 TEST_F(EntityManagerTest, AModelIsPlacedByTheLoadOverOfItsType) {
     Rows("7,m7,,,,0\n");
     EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
@@ -219,7 +219,6 @@ TEST_F(EntityManagerTest, AModelIsPlacedByTheLoadOverOfItsType) {
         EXPECT_EQ(entity->GetModel().get(), model.get()) << type;
         EXPECT_EQ(model->transform()->parent().get() == parent->transform().get(), c.placed) << type;
         EXPECT_EQ(model->transform()->localPosition().y == y, c.placed) << type;
-        EXPECT_EQ(model->activeSelf(), c.placed) << type;
         EXPECT_EQ(entity->EntityState(), c.placed ? eEntityState::Show : eEntityState::Wait) << type;
         entity.reset();
         manager->DestroyModel(guid);
@@ -419,37 +418,6 @@ TEST_F(EntityManagerTest, AnEffectOfThePermanentStoreGoesBackThere) {
     }
     EXPECT_EQ(cache->SpawnByName(CacheType::ResName_Particle, "spark").record, record);
     EXPECT_TRUE(cache->SpawnByName(CacheType::ResName_Particle, "spark").empty()) << "no copy in the dynamic pools";
-    engine::DestroyImmediate(holder);
-}
-
-// A loaded effect destroyed with the object cache up goes into its dynamic pools as an asset
-// record under the effect's name, holding the instance; the next effect of that name takes it.
-TEST_F(EntityManagerTest, ADestroyedEffectIsCachedAsItsAssetRecord) {
-    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("cache_root");
-    engine::Ref<ObjectCacheManager> cache = holder->AddComponent<ObjectCacheManager>();
-    cache->Init();
-    EntityAssetLoader::AddTemplate("particle", "spark", Simple("spark"));
-    const int guid = manager->SpawnEffect(Effect("spark"));
-    Frames(2);
-    auto e = std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, guid));
-    ASSERT_TRUE(e && e->EffectAsset);
-    const engine::Ref<engine::GameObject> first = e->EffectAsset;
-    e.reset();
-    manager->DestroyEffect(guid);
-    ASSERT_TRUE(first) << "cached, not destroyed";
-    // The next effect of that name takes it from the cache.
-    const int again = manager->SpawnEffect(Effect("spark"));
-    Frames(2);
-    auto e2 = std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, again));
-    ASSERT_TRUE(e2);
-    EXPECT_EQ(e2->EffectAsset, first);
-    e2.reset();
-    manager->DestroyEffect(again);
-    const ObjectCaches::CacheObject cached = cache->SpawnByName(CacheType::ResName_Particle, "spark");
-    EXPECT_FALSE(cached.go) << "kept as a record, not as a bare object";
-    ASSERT_NE(cached.record, nullptr);
-    EXPECT_EQ(cached.record->instance, first);
-    EXPECT_EQ(cached.record->AssetName, "spark");
     engine::DestroyImmediate(holder);
 }
 

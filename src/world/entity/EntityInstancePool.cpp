@@ -110,15 +110,8 @@ bool EntityInstancePool::Give(std::string_view type, std::string_view name, engi
         AssetBundles::LoadedAssetOjbect* record = TakeLent(obj);
         const ObjectCaches::CacheObject own = record ? ObjectCaches::CacheObject{{}, record} : ObjectCaches::CacheObject{obj, nullptr};
         if (cache->ResetGameobjectProperty(TypeText(type), own)) return true;
-        // The dynamic cache keeps the asset record (an instance loaded outside the cache gets its
-        // own, holding it), so that the record's name and owner come back with the instance.
-        if (!record) {
-            record = AssetBundles::LoadedAssetOjbect::Allocate(NameText(name), std::string(),
-                                                               nullptr, AssetBundles::eAssetObjectSpawnType::Instantiate);
-            record->instance = obj;
-        }
-        cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::AssetObject, capacity, 0, NameText(name),
-                                         ObjectCaches::CacheObject{{}, record}, false, true);
+        cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, capacity, 0, NameText(name),
+                                         ObjectCaches::CacheObject{obj, nullptr}, false, true);
         return true;
     }
     auto [it, added] = Pools().try_emplace(Key(type, name));

@@ -310,9 +310,7 @@ void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& e
         Failed(GUID, entity);
         return;
     }
-    // Hidden while it is placed; the load-over of its type shows it (a type without one leaves it
-    // hidden and only calls back).
-    go->SetActive(false);
+    // The load-over of its type places and shows it (a type without one only calls back).
     switch (record->ModelType) {
         case eModelType::Char: OnCharModelLoadOver(GUID, go, entity); break;
         case eModelType::Item: OnItemModelLoadOver(GUID, go, entity); break;
