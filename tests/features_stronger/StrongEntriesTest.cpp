@@ -116,7 +116,8 @@ TEST_F(StrongEntries, TheRolesLimitListEnablesOnlyTheEntriesItNames) {
         std::vector<int> enabled;
     };
     const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    for (const Case& c : {Case{"87,\"1,3\"\n", {1, 3}}, Case{"87,\"\"\n", all}, Case{"1,5\n", all}}) {
+    // An empty row 87 is one empty id, which names no entry: every entry is held back; no row 87, none.
+    for (const Case& c : {Case{"87,\"1,3\"\n", {1, 3}}, Case{"87,\"\"\n", {}}, Case{"1,5\n", all}}) {
         Store<T_base_common_constant_ext>("CommonConstantExtContainer", std::string("KEY,VALUE\n") + c.table);
         PadDataManager::DisposAll();  // the role data reads the list once
         std::vector<int> enabled;
