@@ -19,9 +19,8 @@ CORV_TYPE(ProtectCameraFromWallClip, engine::Behaviour,
           engine::Field("dontClipTag", &ProtectCameraFromWallClip::dontClipTag),
           engine::Field("cliplayers", &ProtectCameraFromWallClip::cliplayers));
 
-int RayHitComparer::Compare(const engine::RaycastHit& x, const engine::RaycastHit& y) const {
-    CORV_HOTFIX_HOOK(int, "__RayHitComparer__Compare_RaycastHit_RaycastHit_Int32__Delegate", const_cast<RayHitComparer*>(this),
-                     x, y);
+int RayHitComparer::Compare(const engine::RaycastHit& x, const engine::RaycastHit& y) {
+    CORV_HOTFIX_HOOK(int, "__RayHitComparer__Compare_RaycastHit_RaycastHit_Int32__Delegate", this, x, y);
     return x.distance < y.distance ? -1 : (y.distance < x.distance ? 1 : 0);
 }
 

@@ -18,7 +18,7 @@ class FreeLookCam;
 // Orders probe hits by their distance along the probe, nearer first (negative: x first).
 class RayHitComparer {
 public:
-    int Compare(const engine::RaycastHit& x, const engine::RaycastHit& y) const;
+    int Compare(const engine::RaycastHit& x, const engine::RaycastHit& y);
 };
 
 class ProtectCameraFromWallClip : public engine::Behaviour {
