@@ -440,7 +440,8 @@ bool GuiModelBag::GetLastDrawCall(std::shared_ptr<UIDrawCall>& drawCall) const {
 bool GuiModelBag::IsGameShader(int instanceID) const {
     CORV_HOTFIX_HOOK(bool, "__GuiModelBag__IsGameShader_Int32_Boolean__Delegate", const_cast<GuiModelBag*>(this),
                      instanceID);
-    const auto& ids = PadHost::RoleShaderInstanceIds;
+    if (!PadHost::RoleShaderInstanceIds) return false;
+    const std::vector<int> ids = PadHost::RoleShaderInstanceIds();
     return std::find(ids.begin(), ids.end(), instanceID) != ids.end();
 }
 

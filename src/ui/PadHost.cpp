@@ -43,7 +43,7 @@ void PadHost::Reset() {
     CreateShadow = {};
     SpawnUIEffect = {};
     DestroyEffect = {};
-    RoleShaderInstanceIds.clear();
+    RoleShaderInstanceIds = {};
     FishRodID = {};
     EquipGloveModelID = {};
     GetPreloadUI = {};

@@ -210,7 +210,8 @@ struct PadHost {
     static inline std::function<int(const std::string& name, engine::Ref<engine::Transform> parent, EffectLoaded done)>
         SpawnUIEffect;
     static inline std::function<void(int guid)> DestroyEffect;
-    static inline std::vector<int> RoleShaderInstanceIds;
+    // Read when asked: the preload replaces the start-up placeholder shaders.
+    static inline std::function<std::vector<int>()> RoleShaderInstanceIds;
     // The game constants' fishing-rod weapon styles (set by the fishing home).
     static inline std::function<std::vector<int>()> FishRodID;
     static inline std::function<int()> EquipGloveModelID;

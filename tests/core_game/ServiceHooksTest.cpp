@@ -451,6 +451,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
         {"ui/PadHost.h:SetLinkClickOverAc", [] { return bool(PadHost::SetLinkClickOverAc); }},
         {"ui/PadHost.h:FishRodID", [] { return bool(PadHost::FishRodID); }},
+        {"ui/PadHost.h:RoleShaderInstanceIds", [] { return bool(PadHost::RoleShaderInstanceIds); }},
         {"ui/PadHost.h:ReadPlayer", [] { return bool(PadHost::ReadPlayer); }},
         {"world/effects/audio/AudioManager.h:IsLoading", [] { return bool(Audio::AudioManager::IsLoading); }},
         {"world/effects/particles/ParticleEntityManager.h:SettingsParticleLevel", [] { return bool(ParticleEntityManager::SettingsParticleLevel); }},

@@ -238,7 +238,7 @@ TEST_F(BossData, BossCachesKeepTheOrderOfTheFirstReport) {
 
     Com::Message::S_ENTER_ZLDT enter;
     enter.set_zldtid(3);
-    for (int32_t id : {1601, 1501, 1102}) enter.add_bossmsg()->set_bossid(id);
+    for (int32_t id : {1504, 1601, 1501, 1102}) enter.add_bossmsg()->set_bossid(id);
     Feed(3253, enter);
     Com::Message::S_SYN_ZLDT_BOSS_DATA sync;
     sync.set_zldtid(3);
@@ -247,8 +247,9 @@ TEST_F(BossData, BossCachesKeepTheOrderOfTheFirstReport) {
         sync.mutable_bossmsg()->set_deadtime(dead);
         Feed(3346, sync);
     }
-    // The entry files every known boss under hall 3, 1601 and 1102 of other halls too.
-    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).Keys(), (std::vector<int32_t>{1601, 1501, 1102, 1503}));
+    // The entry files hall 3's own bosses in their reported order (1601 and 1102 are of other
+    // scenes); a later boss comes after them.
+    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).Keys(), (std::vector<int32_t>{1504, 1501, 1503}));
     EXPECT_EQ(d.CacheShenjiBossInfo.at(3).At(1501).deadtime(), 9);
 }
 

@@ -2,6 +2,7 @@
 // cleaning of the typed name and the random name's draw from the name lists.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/object/RuntimeFixture.h"
 #include "features/login/CharacterBuilder.h"
 #include "features/login/role/CharBuildSceneBinds.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/player.pb.h"
 #include "world/effects/audio/AudioManager.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
@@ -79,6 +82,28 @@ TEST_F(CreatePage, NameChecksInTheirOrder) {
         builder->tipsText->SetText("");
         builder->playerName->SetValue(c.name);
         builder->OnClickCreat();
+        EXPECT_EQ(Tip(), c.tip);
+    }
+}
+
+// The server's refusals of a new role reach the page's tip through the reply's handler: a taken
+// name (1) and a refused one (2) each show their own text; a success with no role shows none.
+TEST_F(CreatePage, TheServersRefusalsShowTheirTips) {
+    ASSERT_EQ(CharacterBuilder::instance(), builder);
+    const struct {
+        int32_t result;
+        const char* tip;
+    } cases[] = {{1, "CreatRoleErr/Error5"}, {2, "CreatRoleErr/Error3"}, {0, ""}, {7, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        builder->tipsText->SetText("");
+        Com::Message::S_SELECT_GENDER reply;
+        reply.set_rlt(c.result);
+        const std::string bytes = reply.SerializeAsString();
+        auto h = NetSocket::MessageHandler::Handler(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 1004);
+        ASSERT_TRUE(h);
+        h->action();
         EXPECT_EQ(Tip(), c.tip);
     }
 }

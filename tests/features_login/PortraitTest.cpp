@@ -189,6 +189,7 @@ TEST_F(Portraits, AShortUploadReplyKeepsNothingAPictureReplyBecomesTheOwnHead) {
     rt_.Frames(3, 0.02f);
     EXPECT_EQ(GameDataManager::headData->GetHeadData(1234), nullptr);
     EXPECT_FALSE(role_.HaveCustomHead);
+    PumpUntil([&] { return Tips(log) == 1u; });
     EXPECT_EQ(Tips(log), 1u) << "a short reply tells the player the upload failed";
 
     // A long reply that is no picture is a failed upload too: the same tip, nothing kept.

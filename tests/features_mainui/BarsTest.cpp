@@ -502,14 +502,19 @@ TEST_F(Bars, MovingCancelsTheTeleportBarAndDropsItsAction) {
     EXPECT_FALSE(gui->LoadObj->activeSelf());
     rt.Frames(40, 0.1f);
     EXPECT_EQ(ran, 0) << "a cancelled teleport never runs";
-    // A bar left alone runs its action once after 3 s.
+    // A bar left alone fills with game time and runs its action once after 3 s; a second start
+    // while it runs only replaces the action.
     gui->InitLoadObj([&ran] { ++ran; });
-    rt.Frames(29, 0.1f);
+    rt.Frames(15, 0.1f);
+    ASSERT_TRUE(gui->LoadSprite);
+    EXPECT_NEAR(gui->LoadSprite->fillAmount(), 0.5f, 0.05f);
+    gui->InitLoadObj([&ran] { ran += 10; });
+    rt.Frames(14, 0.1f);
     EXPECT_EQ(ran, 0);
     rt.Frames(3, 0.1f);
-    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ran, 10) << "the later action, once";
     rt.Frames(40, 0.1f);
-    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ran, 10);
 }
 
 // A map opened on the world map whose scene is not downloaded: the bar runs, then the teleport waits

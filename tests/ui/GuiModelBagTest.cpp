@@ -135,7 +135,7 @@ TEST_F(GuiModelBagTest, ModelIsDrawnJustAboveItsPanel) {
     }
     // Role shaders all sit one step above the panel.
     auto role = std::make_shared<engine::Shader>("MainRole");
-    PadHost::RoleShaderInstanceIds = {role->GetInstanceID()};
+    PadHost::RoleShaderInstanceIds = [id = role->GetInstanceID()] { return std::vector<int>{id}; };
     bag->modelParent = bagGo->transform();
     auto r1 = Mat(2000, role), r2 = Mat(2450, role);
     engine::GameObject::Create("Role", bagGo->transform())->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({r1, r2});

@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
 #include "world/combat/UIToolDeathTip.h"
 #include "world/combat/UIToolMultiplayerDeathTip.h"
 #include "world/entity/PlayerManager.h"
@@ -135,6 +136,21 @@ TEST_F(DeathTipTest, FreeRevivalsAreLeftOnlyBelowTheAllowance) {
         EXPECT_EQ(sure, c.sures) << c.used << " used, auto " << c.autoRespawn;
         tip->Show(false, 0, "");
     }
+    // The dialog asks the role whether it is a VIP: a script that says no takes the free revival
+    // away at any VIP level, in the automatic revival and on the sure button alike.
+    constexpr const char* kVipSlot = "__RoleInfo__get_isVip_Boolean__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<bool(void*)>(kVipSlot, [](void*) { return false; }));
+    role.RevivalTime = 2;
+    for (bool autoRespawn : {true, false}) {
+        sure = 0;
+        Pad_SystemSetData::Instance().AutoRespawn = autoRespawn;
+        tip->Show([this] { ++sure; }, [this] { ++cancel; }, "wolf", 0);
+        EXPECT_TRUE(go->activeSelf()) << "auto " << autoRespawn;
+        tip->OnClickSure();
+        EXPECT_EQ(sure, 0) << "auto " << autoRespawn;
+        tip->Show(false, 0, "");
+    }
+    hotfix::ClearSlot(kVipSlot);
     Pad_SystemSetData::Instance().AutoRespawn = false;
     LoadConfigManager::ResetTables();
 }

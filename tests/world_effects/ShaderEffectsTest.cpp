@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/effects/shader/ShaderEffctUpdate.h"
+#include "world/effects/shader/UIEffectLinks.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadHost.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/StateGraphInstance.h"
@@ -44,6 +48,22 @@ protected:
     engine::Ref<engine::SkinnedMeshRenderer> renderer;
     std::shared_ptr<engine::Material> shared;
 };
+
+// The UI models judge role shaders by the ids the shader manager holds when they ask: the
+// preload's role shaders, not the start-up placeholders, once the preload has given them.
+TEST_F(ShaderEffects, UiModelsKnowTheRoleShadersThePreloadGave) {
+    InstallUIEffectLinks();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("bag");
+    engine::Ref<GuiModelBag> bag = go->AddComponent<GuiModelBag>();
+    const int placeholder = m->MainRoleInstanceID;
+    EXPECT_TRUE(bag->IsGameShader(placeholder));
+    auto loaded = std::make_shared<engine::Shader>("Preloaded/MainRole");
+    m->InitAllShader({{eShaderModeType::MainRoleShader, loaded}});
+    EXPECT_TRUE(bag->IsGameShader(loaded->GetInstanceID()));
+    EXPECT_FALSE(bag->IsGameShader(placeholder));
+    engine::DestroyImmediate(go);
+    PadHost::RoleShaderInstanceIds = {};
+}
 
 TEST_F(ShaderEffects, MonsterFadeOutDissolvesOverItsTimeThenResets) {
     int done = 0;

@@ -157,7 +157,7 @@ public:
     void MainGuiLoadOver();
     virtual void InitLoadObj(std::function<void()> callBack);
     void StopLoadObj();
-    void ShowLoadObj();
+    engine::Routine ShowLoadObj();
 
     // ---- layout ----
     virtual void ShowMainGuiParts(bool isShow, const std::vector<int>* args);
@@ -381,7 +381,7 @@ public:
     void InitChat();
     void SetAutoStateUI();
     void ShowMainMisArrow(bool show);
-    void OnClickOpenBossPanle();
+    void OnClickOpenBossPanle(engine::Ref<engine::GameObject> go);
     virtual void ShowMailNotice(bool show);
     void OnClickHideFlower();
     void ShowFishIcon();
@@ -913,12 +913,12 @@ private:
     static void PlaySound(const std::string& name);
     static void InitLoadObjDelayed();
     // The game's ShowLoadObj routine: InitLoadObj starts it, each frame fills the bar.
-    void UpdateTransferBar(float dt);
-    void EndTransferBar();
+    bool EndTransferBar();
     // The collect bar's per-frame count-down.
     void UpDataCollectTime();
     static void SendSetDisable(bool disable);
-    float loadElapsed_ = 0;
+    engine::Routine ShowLoadObjSteps();
+    engine::RoutineHandle loadRoutine_;
     std::shared_ptr<CamSmChangeViewParam> _normalView, _defaltCameraView;
     bool canHideShown_ = true;
     void FinishFreeCollect();

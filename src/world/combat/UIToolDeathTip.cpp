@@ -134,7 +134,7 @@ void UIToolDeathTip::Show(bool isShow, int type_, const std::string& fighter) {
     const int used = role ? role->RevivalTime : 0;
     MaxFuhuo = FreeRevivals(vip);
     if (isShow) {
-        const bool isVip = vip > 0;
+        const bool isVip = role && role->isVip();
         // Free revivals are left only below the allowance: the in-place revival (type 1) never
         // goes out without a free revival or the revive item, so "differs" is not enough here.
         if (Pad_SystemSetData::Instance().AutoRespawn && (ReviveItems() > 0 || (isVip && MaxFuhuo > used))) {
@@ -183,7 +183,7 @@ void UIToolDeathTip::OnClickSure() {
     CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickSure_Void__Delegate", this);
     if (!ActionOnSure.empty()) {
         const RoleInfo* role = Role();
-        const bool isVip = role && role->viplvl > 0;
+        const bool isVip = role && role->isVip();
         // As in Show: above the allowance no free revival is left (never a count below zero).
         const bool freeLeft = isVip && MaxFuhuo > (role ? role->RevivalTime : 0);
         if (!freeLeft && ReviveItems() <= 0) {

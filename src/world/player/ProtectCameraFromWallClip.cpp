@@ -19,6 +19,11 @@ CORV_TYPE(ProtectCameraFromWallClip, engine::Behaviour,
           engine::Field("dontClipTag", &ProtectCameraFromWallClip::dontClipTag),
           engine::Field("cliplayers", &ProtectCameraFromWallClip::cliplayers));
 
+int RayHitComparer::Compare(const engine::RaycastHit& x, const engine::RaycastHit& y) {
+    CORV_HOTFIX_HOOK(int, "__RayHitComparer__Compare_RaycastHit_RaycastHit_Int32__Delegate", this, x, y);
+    return x.distance < y.distance ? -1 : (y.distance < x.distance ? 1 : 0);
+}
+
 FreeLookCam* ProtectCameraFromWallClip::Rig() const {
     CORV_HOTFIX_HOOK(FreeLookCam*, "__ProtectCameraFromWallClip__Rig_FreeLookCam__Delegate", this);
     FreeLookCam* rig = FreeLookCam::Instance();
@@ -58,8 +63,9 @@ void ProtectCameraFromWallClip::CheckObstacle() {
     float d = full;
     if (m_Pivot) m_Ray = engine::Ray(m_Pivot->position() + m_Pivot->forward() * sphereCastRadius, -m_Pivot->forward());
     m_Hits = engine::Physics::SphereCastAll(m_Ray, sphereCastRadius, full + sphereCastRadius, cliplayers);
-    std::stable_sort(m_Hits.begin(), m_Hits.end(),
-                     [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(m_Hits.begin(), m_Hits.end(), [this](const engine::RaycastHit& a, const engine::RaycastHit& b) {
+        return m_RayHitComparer.Compare(a, b) < 0;
+    });
     float nearest = std::numeric_limits<float>::infinity();
     bool found = false;
     const FreeLookCam* rig = Rig();

@@ -15,6 +15,12 @@ class Transform;
 }
 class FreeLookCam;
 
+// Orders probe hits by their distance along the probe, nearer first (negative: x first).
+class RayHitComparer {
+public:
+    int Compare(const engine::RaycastHit& x, const engine::RaycastHit& y);
+};
+
 class ProtectCameraFromWallClip : public engine::Behaviour {
 public:
     float sphereCastRadius = 0.1f;  // probe radius, also the forward offset of its start
@@ -38,6 +44,7 @@ private:
     FreeLookCam* Rig() const;
     engine::Ray m_Ray;
     std::vector<engine::RaycastHit> m_Hits;
+    RayHitComparer m_RayHitComparer;
     engine::Vector3 _lastPosition;
     bool hasLast_ = false;
 };

@@ -223,9 +223,8 @@ bool FlySkillInfo::CanUpSkill() {
     const int32_t open = gc ? gc->OpenSkillFlyLevel() : -1;
     if (open >= 0 && (!role || static_cast<int64_t>(role->level) < open)) return false;
     if (IsMax()) return false;
-    // The temporary cost records go back to their pool with this list.
-    SkillCostItems cost = GetCostItems();
-    return UIUtility::HasEngouchItem(cost.get());
+    // The shared temporary list is enough for a yes or no; nothing keeps it.
+    return UIUtility::HasEngouchItem(GetTmpCostItems());
 }
 
 // ---- CombInfo ----

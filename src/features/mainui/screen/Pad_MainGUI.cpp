@@ -240,8 +240,8 @@ void Pad_MainGUI::Awake() {
     if (loginEffect) DownLoadEffect("ui_huan", loginEffect->transform(), 60, 60, 60);
     if (partnerEffect) DownLoadEffect("ui_huan", partnerEffect->transform(), 60, 60, 60);
     if (FundBossTipObj)
-        UIEventListener::Get(FundBossTipObj)->onClick = [this](engine::Ref<engine::GameObject>) {
-            OnClickOpenBossPanle();
+        UIEventListener::Get(FundBossTipObj)->onClick = [this](engine::Ref<engine::GameObject> go) {
+            OnClickOpenBossPanle(go);
         };
     if (!mainuipanel) mainuipanel = gameObject()->GetComponent<UIPanel>();
     if (!DownIcon.empty() && DownIcon[0]) petBtn = DownIcon[0];
@@ -529,25 +529,33 @@ void Pad_MainGUI::InitLoadObj(std::function<void()> callBack) {
     LoadCallBack = std::move(callBack);
     if (isShowingTransfer) return;
     isShowingTransfer = true;
-    ShowLoadObj();
+    loadRoutine_ = StartCoroutine(ShowLoadObj());
     PlayPersistSound("jindutiao");
     // A hot-fix script may act 200 ms after the bar starts; nothing happens here otherwise.
     Tavik::Util::FrameTimerHeap::AddTimer(200, 0, [] { InitLoadObjDelayed(); });
 }
 
-// The teleport bar's start; each frame then fills it (UpdateTransferBar).
-void Pad_MainGUI::ShowLoadObj() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowLoadObj_Void__Delegate", this);
-    loadElapsed_ = 0;
+// The teleport bar: fills over 3 s of game time, one step a frame, then teleports.
+engine::Routine Pad_MainGUI::ShowLoadObj() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Pad_MainGUI__ShowLoadObj_IEnumerator__Delegate", this);
+    return ShowLoadObjSteps();
+}
+
+engine::Routine Pad_MainGUI::ShowLoadObjSteps() {
     // With the loading process shielded there is no bar and no wait: the teleport goes at once.
     const UpdateManager* update = UpdateManager::Instance();
-    if (update && update->EnableShieldedLoadingProcess) {
-        EndTransferBar();
-        return;
+    if (!(update && update->EnableShieldedLoadingProcess)) {
+        if (LoadObj) LoadObj->SetActive(true);
+        if (LoadSprite) LoadSprite->SetFillAmount(0);
+        if (PlayController* player = PlayController::Instance()) player->PlayChuansong();
+        const float start = engine::Time().time();
+        while (engine::Time().time() - start < 3.0f) {
+            if (LoadSprite) LoadSprite->SetFillAmount((engine::Time().time() - start) / 3.0f);
+            co_await engine::NextFrame{};
+        }
     }
-    if (LoadObj) LoadObj->SetActive(true);
-    if (LoadSprite) LoadSprite->SetFillAmount(0);
-    if (PlayController* player = PlayController::Instance()) player->PlayChuansong();
+    loadRoutine_ = {};
+    if (EndTransferBar()) co_await engine::NextFrame{};
 }
 
 void Pad_MainGUI::InitLoadObjDelayed() {
@@ -562,24 +570,17 @@ void Pad_MainGUI::StopLoadObj() {
         tips->ShowPopTipMessage(common::GameTexts::Language("common", "stoptransfer"),
                                 UIToolTipManager::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
     if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    if (loadRoutine_) StopCoroutine(loadRoutine_);
+    loadRoutine_ = {};
     isShowingTransfer = false;
-    loadElapsed_ = 0;
     if (LoadObj) LoadObj->SetActive(false);
     LoadCallBack = {};
 }
 
-// The transfer bar fills over 3 s of game time, then runs its callback once.
-void Pad_MainGUI::UpdateTransferBar(float dt) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateTransferBar_Single_Void__Delegate", this, dt);
-    if (!isShowingTransfer) return;
-    loadElapsed_ += dt;
-    if (LoadSprite) LoadSprite->SetFillAmount(std::min(1.0f, loadElapsed_ / 3.0f));
-    if (loadElapsed_ < 3.0f) return;
-    EndTransferBar();
-}
-
-void Pad_MainGUI::EndTransferBar() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__EndTransferBar_Void__Delegate", this);
+// The bar's end: the teleport runs, or the resource panel is asked for the map (true: the
+// routine then waits a frame before it ends).
+bool Pad_MainGUI::EndTransferBar() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__EndTransferBar_Boolean__Delegate", this);
     isShowingTransfer = false;
     if (LoadObj) LoadObj->SetActive(false);
     std::function<void()> act = std::move(LoadCallBack);
@@ -587,9 +588,10 @@ void Pad_MainGUI::EndTransferBar() {
     // A map viewed on the world map whose resources are missing: the resource panel offers them.
     if (mapId != 0 && !SectionUpdateManager::isContainsMapRes(mapId)) {
         LoadResPanelState::isGoWorldMap = true;
-        return;
+        return true;
     }
     if (act) act();
+    return false;
 }
 
 void Pad_MainGUI::PlayPersistSound(const std::string& name) {

@@ -24,8 +24,8 @@ void Pad_MainGUI::SetBeiDongSkillBuffIcon(const std::string& icon) {
     if (_beiDongSkillBuff) _beiDongSkillBuff->BuffIcon = icon;
 }
 
-void Pad_MainGUI::OnClickOpenBossPanle() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOpenBossPanle_Void__Delegate", this);
+void Pad_MainGUI::OnClickOpenBossPanle(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOpenBossPanle_GameObject_Void__Delegate", this, go);
     if (PadHost::Linkfun) PadHost::Linkfun("openui_clan_2_1", PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 

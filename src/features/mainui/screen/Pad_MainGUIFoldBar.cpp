@@ -83,7 +83,7 @@ void Pad_MainGUI::ShowBottomTip(int kind, int type) {
 }
 
 void Pad_MainGUI::AddTipIcon(int type, int kind) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__AddTipIcon_Int32_Int32_Void__Delegate", this, type, kind);
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__AddTipIcon_Int32_TipsIconType_Void__Delegate", this, type, kind);
     if (std::none_of(TipsData.begin(), TipsData.end(), [kind](const auto& e) { return e.first == kind; }))
         TipsData.emplace_back(kind, type);
     std::stable_sort(TipsData.begin(), TipsData.end(), [](const auto& a, const auto& b) { return a.second < b.second; });

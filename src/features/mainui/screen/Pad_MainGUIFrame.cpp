@@ -74,7 +74,6 @@ void Pad_MainGUI::Update() {
     CheckPetFeed();
     // 12: the welfare dot.
     UpdateWelfareRed();
-    UpdateTransferBar(clock.deltaTime());
     // 13: the notices' dots, once a second of real time.
     if (clock.unscaledTime() - _time >= 1) {
         _time = clock.unscaledTime();

@@ -106,7 +106,7 @@ public:
     // --- names, colours and titles ---
     std::string GetAllianceColor(const IHeadDisplay* owner) const;
     static std::string RedNameColorValue(const IHeadDisplay* owner, bool isValue);
-    std::string GetObjNameColor(eObjectType ownerType) const;
+    std::string GetObjNameColor(const IHeadDisplay* owner, eObjectType ownerType) const;
     // The guild colour by the main player's own guild and PK mode (in camp mode, camp rivals are red).
     std::string GetClanColor(const IHeadDisplay* bs, uint32_t clanid, bool isCamp) const;
     static std::string GetForceName(uint32_t forceid);

@@ -97,7 +97,7 @@ std::string HeadsDisplay::GetAllianceColor(const IHeadDisplay* owner) const {
     }
 }
 
-std::string HeadsDisplay::GetObjNameColor(eObjectType ownerType) const {
+std::string HeadsDisplay::GetObjNameColor(const IHeadDisplay* /*owner*/, eObjectType ownerType) const {
     switch (ownerType) {
     case eObjectType::MajorCharacter: return Hint("SelfName");
     case eObjectType::RemoteCharacter: return "[FF0000]";

@@ -33,7 +33,10 @@ void InstallUIEffectLinks() {
     PadHost::DestroyEffect = [](int guid) {
         if (EntityManager* entities = GameServices::Entity) entities->DestroyEffect(guid);
     };
-    ShaderEfectManagerN* shaders = ShaderEfectManagerN::Create();
-    PadHost::RoleShaderInstanceIds = {shaders->MainRoleInstanceID, shaders->OtherRoleInstanceID,
-                                      shaders->QorxRoleShaderInstanceID, shaders->MainRoleOtherShaderInstanceID};
+    // The ids as the shader manager holds them now: the preload's shaders replace the placeholders.
+    PadHost::RoleShaderInstanceIds = [] {
+        ShaderEfectManagerN* shaders = ShaderEfectManagerN::Create();
+        return std::vector<int>{shaders->MainRoleInstanceID, shaders->OtherRoleInstanceID,
+                                shaders->QorxRoleShaderInstanceID, shaders->MainRoleOtherShaderInstanceID};
+    };
 }

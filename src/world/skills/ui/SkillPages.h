@@ -3,6 +3,7 @@
 // with one SkillTog per group and pooled SkillDetail entries), the show area on the left
 // (LeftSkillShowControl) and its upgrade page (UpSkillControl).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -286,7 +287,7 @@ public:
     void RepleaceCarrerSkillAct(int index, int32_t skillId);
     void ReplaceXinSkillAct(int index, int32_t skillId);
     // One auxiliary-skill box: locked below its open level, else the empty slot.
-    void SetFzBox(int32_t fzskillUnlockLevel, SkillBox& box);
+    void SetFzBox(int32_t fzskillUnlockLevel, const std::map<int32_t, std::shared_ptr<skillsInfo>>& equipSkills, SkillBox& box);
 };
 
 // The combo page: the shown combo's name, key sequence, words and open conditions, and the

@@ -152,8 +152,6 @@ void Pad_NewSkill::InitGameObject() {
         ShowSkillControl->Father = engine::Ref<Pad_NewSkill>(this);
         if (ShowSkillControl->UpSkill) ShowSkillControl->UpSkill->Father = engine::Ref<Pad_NewSkill>(this);
         ShowSkillControl->InitPage();
-        if (ShowSkillControl->UpSkill) ShowSkillControl->UpSkill->InitPage();
-        if (ShowSkillControl->EquipSkill) ShowSkillControl->EquipSkill->InitPage();
     }
 }
 
@@ -1064,6 +1062,9 @@ void LeftSkillShowControl::RefreshXinFa() {
 void LeftSkillShowControl::InitPage() {
     CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__InitPage_Void__Delegate", this);
     PageBase::InitPage();
+    // The show area owns its two pages.
+    if (UpSkill) UpSkill->InitPage();
+    if (EquipSkill) EquipSkill->InitPage();
 }
 
 void LeftSkillShowControl::Disable() {
@@ -1187,8 +1188,11 @@ void EquipSkillControl::SetXinSkill() {
     }
 }
 
-void EquipSkillControl::SetFzBox(int32_t fzskillUnlockLevel, SkillBox& box) {
-    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetFzBox_Int32_Object_Void__Delegate", this, fzskillUnlockLevel, &box);
+// The equipped skills are not read: the box shows only its lock or the empty slot.
+void EquipSkillControl::SetFzBox(int32_t fzskillUnlockLevel, const std::map<int32_t, std::shared_ptr<skillsInfo>>& equipSkills,
+                                 SkillBox& box) {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetFzBox_Int32_Dictionary_Object_Void__Delegate", this, fzskillUnlockLevel,
+                     &equipSkills, &box);
     if (!NewSkillsData::LevelReached(fzskillUnlockLevel)) ShowLocked(box, SkillBoxSize::NORMAL);
     else box.SetSkillBox(SkillBoxSize::NORMAL, std::string(SkillConst::NOSKILL_ICON_NAME));
 }
