@@ -621,7 +621,7 @@ TEST(BaseAttrInfoRecord, AFreshRecordAndItsReadValues) {
 
     fresh.MOVE_SPEED = 100;
     EXPECT_FLOAT_EQ(fresh.speed(), 4.0f);
-    for (const auto [career, line] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{4, 1}, std::pair{6, 3}}) {
+    for (const auto& [career, line] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{4, 1}, std::pair{6, 3}}) {
         fresh.CAREER = career;
         EXPECT_EQ(fresh.jobClassifyID(), line) << "career " << career;
     }
