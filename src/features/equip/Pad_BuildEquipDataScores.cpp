@@ -249,7 +249,8 @@ int32_t Pad_BuildEquipData::GetAllBodyEqpLianHuaCombpt() const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpLianHuaCombpt_Int32__Delegate", this);
     return SumOverWorn([this](const BagItem& piece) {
         int32_t sum = 0;
-        for (const auto& p : GetPosInfo(SlotOf(piece)).succinctpro())
+        const PosInfo rec = GetPosInfo(SlotOf(piece));  // held: the loop walks its attributes
+        for (const auto& p : rec.succinctpro())
             if (p.value() != 0) sum += UIUtility::GetOneAttCombtp(p.pro(), p.value());
         return sum;
     });
