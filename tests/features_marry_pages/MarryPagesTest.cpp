@@ -75,6 +75,10 @@ TEST_F(MarryPages, TemplateBindsEveryPathThePagesRead) {
     const ProposeMarriagePage& pm = *p.ProposeMarriagePage;
     EXPECT_TRUE(pm.Father && pm.SelectGiftSp && pm.TitleLab && pm.CloseBtn && pm.MyName && pm.MyIcon && pm.SelectPopupList &&
                 pm.OtherLab && pm.OtherIcon && pm.MiddleTip && pm.SureBtn && pm.SureBtnLab && pm.SelectBg && pm.BottomTip);
+    // The frame that marks the chosen gift draws from its atlas.
+    engine::Ref<UISprite> frame = pm.SelectBg->GetComponent<UISprite>();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isValid()) << "\"" << frame->spriteName() << "\"";
     ASSERT_EQ(pm.SelectGift.size(), 3u);
     EXPECT_EQ(pm.SelectGiftBtns.size(), 3u);
     EXPECT_EQ(pm.SelectPos.size(), 3u);

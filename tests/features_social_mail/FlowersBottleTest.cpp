@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui/ShippedDialogTip.h"
+#include "../ui/UiTestFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "../config_tables/PackagedTables.h"
 #include "../config_tables/TableFixture.h"
 #include "common/GameTexts.h"
 #include "config/tables/T_base_common_constant.h"
@@ -226,6 +228,30 @@ TEST_F(Flowers, MessagesPostedWhileThePanelShowsReachIt) {
     EXPECT_EQ(pad->currentLayer, 1);
     EXPECT_EQ(pad->flowersItem.size(), 2u);  // the cards of the shown kinds were built
     EXPECT_TRUE(pad->layerOne->activeSelf());
+}
+
+// With the package's flower table and atlases, each shown card draws its flower's picture: the
+// table's icon lies in the atlas the card's icon sprite draws from.
+TEST_F(Flowers, TheShippedCardsDrawTheirFlowersIcons) {
+    config_tables_test::PackagedTables shipped("flowers_icons");
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    struct Restore {
+        engine::AssetResolver saved;
+        ~Restore() { engine::SetAssetResolver(saved); }
+    } restore{saved};
+    auto t = engine::Template::Load(Source("src/features/social/ui/Pad_GiveFlowers.json"));
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    go->SetActive(true);
+    Ref<Pad_GiveFlowers> pad = go->GetComponent<Pad_GiveFlowers>();
+    ASSERT_TRUE(pad);
+    pad->ShowLayerOne(msg_buddy());
+    ASSERT_FALSE(pad->flowersItem.empty());
+    for (const auto& card : pad->flowersItem) {
+        ASSERT_TRUE(card && card->flowersIcon);
+        EXPECT_FALSE(card->flowersIcon->spriteName().empty());
+        EXPECT_TRUE(card->flowersIcon->isValid()) << card->flowersIcon->spriteName();
+    }
 }
 
 TEST_F(Flowers, TheFormsNumberButtonsThePurchaseDialogAndTheRequest) {

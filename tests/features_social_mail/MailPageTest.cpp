@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -140,6 +141,19 @@ TEST_F(MailPage, AnEmptyInboxShowsTheHintAndClearsTheDot) {
     EXPECT_FALSE(page->MailListRoot->activeSelf());
     EXPECT_TRUE(page->NoMailHint->activeSelf());
     EXPECT_FALSE(page->MailRed->activeSelf());
+    // No other mail dot of the panel shows beside the tab's.
+    std::vector<std::string> dots;
+    std::function<void(const Ref<engine::Transform>&, const std::string&)> walk =
+        [&](const Ref<engine::Transform>& t, const std::string& path) {
+            for (int i = 0; i < t->childCount(); ++i) {
+                Ref<engine::Transform> c = t->GetChild(i);
+                const std::string here = path + "/" + c->gameObject()->name();
+                if (c->gameObject()->name() == "MailRed" && c->gameObject()->activeInHierarchy()) dots.push_back(here);
+                walk(c, here);
+            }
+        };
+    walk(go->transform(), "");
+    EXPECT_TRUE(dots.empty()) << testing::PrintToString(dots);
     EXPECT_FALSE(page->MailInfo->activeSelf());  // the right side stays as it was
     EXPECT_EQ(page->MailList.size(), size_t(SocialMailPage::kPoolSize));
 }
