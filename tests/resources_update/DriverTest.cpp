@@ -18,6 +18,8 @@
 #include "engine/object/Objects.h"
 #include "peers/resources/ResourceServerStandIn.h"
 #include "resources/ResourceHooks.h"
+#include "resources/downloads/GameFileVersionConfig.h"
+#include "resources/update/ConfirmDialogUpdate.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_Base.h"
 
@@ -215,6 +217,95 @@ TEST_F(Driver, ADataFolderThatCannotBeEmptiedEndsTheRunWithTheCause) {
     EXPECT_TRUE(log.Contains("删除旧资源异常==>deleteDirectory:"));
     EXPECT_EQ(handOvers, 0);
     EXPECT_EQ(engine::files::ReadAllText(DataBundles() / "ReleaseVersion.txt").value_or(""), "0");  // nothing seeded
+}
+
+// A file whose answer never comes: every 300 s of game time its watch logs one time-out and
+// fetches it again; the third time-out also asks for a restart, the fourth only asks; a file
+// that came in time is left alone.
+TEST_F(Driver, AStalledFileTimesOutEvery300SecondsAndTheThirdTimeAsksForARestart) {
+    UpdateManager* um = Make();
+    ASSERT_TRUE(PumpUntil([&] { return handOvers > 0; }));
+    Frames(3);
+    auto dialogGo = engine::GameObject::Create("ConfirmDialog");
+    auto dialogRoot = engine::GameObject::Create("Root", dialogGo->transform());
+    dialogRoot->SetActive(false);
+    ConfirmDialogUpdate* dialog = dialogGo->AddComponent<ConfirmDialogUpdate>().get();
+    dialog->go_root = dialogRoot;
+    ASSERT_EQ(ConfirmDialogUpdate::Instance(), dialog);
+
+    const std::string stalled = "/assetbundles_android/stall.corvpak";
+    std::ofstream(tmp / "server" / "stall.corvpak") << "stall";
+    std::ofstream(tmp / "server" / "quick.corvpak") << "quick";
+    std::string error;
+    ASSERT_TRUE(server->faults().AddFail(stalled + "=hang", error)) << error;
+    auto entry = [](const char* name) {
+        auto f = std::make_shared<GameFileVersionConfig>();
+        f->filename = name;
+        f->fileSize = 5;
+        f->useLocal = 0;
+        return f;
+    };
+    DownloadFilesManager& queue = *um->downloadManager;
+    queue.StartDownload({entry("/stall.corvpak"), entry("/quick.corvpak")}, um->ServerPath());
+    ASSERT_EQ(queue.totalDownloadFiles.size(), 2u);
+    auto stall = queue.totalDownloadFiles[0];
+    auto quick = queue.totalDownloadFiles[1];
+    engine::LogCapture log;
+    // As the queue starts each file: the request, then its watch.
+    double startedAt = rt.clock().timeAsDouble();
+    stall->StartDownload();
+    quick->StartDownload();
+    ASSERT_TRUE(PumpUntil([&] { return quick->www && quick->www->isDone(); }));
+
+    const std::string timedOut = "超过300s未下载完成==>Filename:/stall.corvpak==prg ==";
+    auto count = [&](engine::LogLevel level, const std::string& fragment) {
+        size_t n = 0;
+        for (const auto& l : log.Lines()) n += l.level == level && l.message.find(fragment) != std::string::npos;
+        return n;
+    };
+    struct Step {
+        int retry;          // the file's retries after this time-out
+        bool fetchedAgain;  // a new request went out
+        bool asks;          // the restart dialog shows
+    };
+    const Step steps[] = {{1, true, false}, {2, true, false}, {3, true, true}, {4, false, true}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i + 1);
+        const Step& s = steps[i];
+        // The dialog as the player left it (the download's own question came first).
+        dialog->CloseDialog();
+        dialog->confirmButtonAction = nullptr;
+        const auto before = stall->www;
+        const size_t asked = server->CountOf(stalled);
+        // Quarter seconds of game time (under the frame-length cap) until the watch speaks.
+        for (int guard = 0; count(engine::LogLevel::Error, "超过300s") == i && guard < 1300; ++guard) rt.Frames(1, 0.25f);
+        const double waited = rt.clock().timeAsDouble() - startedAt;
+        startedAt = rt.clock().timeAsDouble();
+        EXPECT_GE(waited, 300.0);
+        EXPECT_LT(waited, 300.5);
+        EXPECT_EQ(count(engine::LogLevel::Error, timedOut), i + 1) << "one line per time-out";
+        EXPECT_EQ(stall->retryTime, s.retry);
+        EXPECT_EQ(count(engine::LogLevel::Error, "下载超时-->Checktimes()==>Filename:/stall.corvpak重试次数：" +
+                                                     std::to_string(s.retry)),
+                  s.fetchedAgain ? 1u : 0u);
+        if (s.fetchedAgain) {
+            EXPECT_NE(stall->www, before) << "a new request";
+            EXPECT_TRUE(PumpUntil([&] { return server->CountOf(stalled) == asked + 1; }, 5000));
+        } else {
+            EXPECT_EQ(stall->www, before) << "the last request stays";
+        }
+        EXPECT_EQ(dialog->IsShown(), s.asks);
+        EXPECT_EQ(bool(dialog->confirmButtonAction), s.asks);
+    }
+    EXPECT_EQ(count(engine::LogLevel::Error, "quick.corvpak"), 0u) << "the file that came in time";
+    rt.Frames(1600, 0.25f);
+    EXPECT_EQ(count(engine::LogLevel::Error, "超过300s"), 4u) << "no watch after the fourth";
+    // The dialog's button restarts the update from the first address.
+    UpdateManager::assetIpCurrentIndex = 2;
+    dialog->OnConfirm();
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "ReUpdate  Down File Time Out Time"));
+    EXPECT_EQ(UpdateManager::assetIpCurrentIndex, 0);
+    engine::DestroyImmediate(dialogGo);
 }
 
 }  // namespace
