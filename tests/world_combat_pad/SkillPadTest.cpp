@@ -30,6 +30,7 @@
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "hotfix/FillSlot.h"
+#include "net/NetworkManager.h"
 #include "package_atlases_check/ShippedAtlas.h"
 #include "ui/PadHost.h"
 #include "uikit/UIAtlas.h"
@@ -427,6 +428,7 @@ protected:
                 r.MAX_EXP = 100;
                 r.ICON_0 = "face_" + std::to_string(id);
                 r.ICON_1 = "face_on_" + std::to_string(id);
+                r.TRANSFORMSKILLID = 7000 + id;
                 rows.emplace_back(id, r);
             }
         config_test::Fill(transforms_, rows);
@@ -515,6 +517,91 @@ TEST_F(TransformButtonTest, TheSpecialTransformationAtFullProficiencyGoesByItsOw
     EXPECT_FLOAT_EQ(pad->AngerCDTime, 300);
     EXPECT_EQ(pad->bianshenCDState, 1);
     EXPECT_NEAR(pad->AngerCD->fillAmount(), 0.5f, 0.02f);
+}
+
+// A tap on the shape-shift button: the special transformation, its cooldown over and its anger
+// bar short of full, sends the release and locks the button; anything else (the bar full, the
+// cooldown running, another transformation) uses the make-up skill; in a duel or a cross-server
+// copy the tap does nothing.
+class ShapeShiftTapTest : public TransformButtonTest {
+protected:
+    void SetUp() override {
+        TransformButtonTest::SetUp();
+        makeup_ = GameCallBack<int>::Bind<&ShapeShiftTapTest::OnMakeup>(this);
+        GameEvents::AddGameEvent(E::MainPlayerUseMakeupSkill, makeup_);
+        saved_send_ = Net().OnClientSendRpcData;
+        Net().OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+    }
+    void TearDown() override {
+        Net().OnClientSendRpcData = saved_send_;
+        GameEvents::RemoveGameEvent(E::MainPlayerUseMakeupSkill, makeup_);
+        TransformButtonTest::TearDown();
+    }
+    static NetSocket::ClientHandler& Net() { return NetSocket::NetworkManager::ClientHandle(); }
+    void OnMakeup(int id) { makeups.push_back(id); }
+
+    GameCallBack<int> makeup_;
+    decltype(NetSocket::ClientHandler::OnClientSendRpcData) saved_send_;
+    std::vector<std::string> sent;
+    std::vector<int> makeups;
+};
+
+TEST_F(ShapeShiftTapTest, TheSpecialOneReadyAndShortOfFullIsReleasedElseTheMakeUpSkillIsUsed) {
+    struct Case {
+        const char* what;
+        int32_t equipped;
+        int cdState;
+        bool canBianshen;
+        float fill;
+        int32_t battleType = 0;
+        bool crossCopy = false;
+        // What the tap does: 'r' the release, 'm' the make-up skill, '-' nothing.
+        char does = 'm';
+    };
+    const Case cases[] = {
+        {"ready, the bar short of full", kSpecial, 0, true, 0.5f, 0, false, 'r'},
+        {"ready, the bar empty", kSpecial, 0, true, 0.0f, 0, false, 'r'},
+        {"the bar full", kSpecial, 0, true, 1.0f},
+        {"its cooldown running", kSpecial, 1, true, 0.5f},
+        {"already released", kSpecial, 2, true, 0.5f},
+        {"not allowed to transform now", kSpecial, 0, false, 0.5f},
+        {"another transformation", kPlain, 0, true, 0.5f},
+        {"a one-on-one duel", kSpecial, 0, true, 0.5f, 21, false, '-'},
+        {"a three-on-three fight", kPlain, 0, true, 0.5f, 22, false, '-'},
+        {"a transformed three-on-three", kPlain, 0, true, 0.5f, 23, false, '-'},
+        {"a cross-server copy", kPlain, 0, true, 0.5f, 0, true, '-'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Equip(c.equipped, 1, 100);
+        pad->bianshenCDState = c.cdState;
+        pad->CanbianshenState = c.canBianshen;
+        pad->AngerState = false;
+        pad->angrySlider->SetFillAmount(c.fill);
+        pad->ShapeChangeBtn->GetComponent<engine::Collider>()->SetEnabled(true);
+        role.PlayerBattleType = c.battleType;
+        role.IsInCrossSingleCopy = c.crossCopy;
+        sent.clear();
+        makeups.clear();
+
+        pad->OnClickShapeShiftBtn();
+
+        if (c.does == 'r') {
+            EXPECT_EQ(sent, std::vector<std::string>{"Com.Message.C_RELEASE_BIANSHEN_SKILL"});
+            EXPECT_EQ(pad->bianshenCDState, 2);
+            EXPECT_FALSE(pad->CanbianshenState);
+            EXPECT_FALSE(Clickable()) << "locked until the answer";
+            EXPECT_TRUE(makeups.empty());
+            EXPECT_FALSE(pad->AngerState);
+        } else {
+            EXPECT_TRUE(sent.empty()) << sent.size();
+            EXPECT_EQ(pad->bianshenCDState, c.cdState);
+            EXPECT_EQ(pad->CanbianshenState, c.canBianshen);
+            EXPECT_TRUE(Clickable());
+            EXPECT_EQ(pad->AngerState, c.does == 'm');
+            EXPECT_EQ(makeups, c.does == 'm' ? std::vector<int>{7000 + c.equipped} : std::vector<int>{});
+        }
+    }
 }
 
 // The main screen as its template ships, none when the template does not load.
