@@ -2,7 +2,10 @@
 // replacements, the cloth skin bound to the body's bones by name, removal and clearing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "EntityTestKit.h"
@@ -250,6 +253,74 @@ TEST_F(CharacterGeneTest, ClothSkinIsBoundToTheBodyBonesByName) {
     gene->RemoveModelPart(30);
     EXPECT_TRUE(gene->baseMesh()->gameObject()->activeSelf());
     EXPECT_FALSE(gene->newMesh());
+}
+
+// The owner's side of a fishing rod: its model info's right-hand anchor, or no model info.
+class RodHolder final : public ICharacterGeneOwner {
+public:
+    bool UseBirthFlag() const override { return false; }
+    bool HasCoreModel() const override { return true; }
+    void ShowGlove() override {}
+    void UpdateCoreModelPostion(engine::Vector3) override {}
+    engine::Ref<engine::Transform> ModelInfoAnchor(std::string_view name) const override {
+        return info && name == "addon_righthand" && hand ? hand->transform() : engine::Ref<engine::Transform>{};
+    }
+    bool HasModelInfo() const override { return info; }
+    bool IsMount() const override { return false; }
+    bool IsMountOfMainPlayer() const override { return false; }
+    eObjectType OwnerType() const override { return eObjectType::MajorCharacter; }
+    bool HasBuffPart() const override { return false; }
+    bool HidesStrengthenLook() const override { return false; }
+    int StrengthenChainLevel() const override { return 0; }
+    bool SkillModelFlag() const override { return false; }
+    void StartShaderLoad(const std::string&, std::function<void(std::shared_ptr<engine::Shader>)>) override {}
+
+    bool info = true;
+    engine::Ref<engine::GameObject> hand;
+};
+
+// Taking a fishing rod off destroys the first thing in the owner's right hand at once, unless the
+// hand holds the line's end; a part that is no rod, or an owner without model info, leaves it.
+TEST_F(CharacterGeneTest, TakingTheFishingRodOffEmptiesTheHandUnlessTheLineIsInIt) {
+    Rows("4,body01,,,,0\n20,sword,,addon_righthand,,0\n70,rod01,,addon_righthand,,0\n71,rod02,,addon_back,,0\n");
+    Body();
+    CharacterGene::LookValues = []() -> const ModelLookValues& {
+        static ModelLookValues rods;
+        rods.FishRodID = {70, 71};
+        return rods;
+    };
+    struct Case {
+        const char* what;
+        int model;
+        std::vector<std::string> held;  // the hand's children before, in order
+        bool info;
+        std::vector<std::string> left;  // and after
+    };
+    const Case cases[] = {
+        {"the rod", 70, {"rod_mesh", "bait"}, true, {"bait"}},
+        {"the rod with the line's end in the hand", 70, {"rod_mesh", "Rope_End"}, true, {"rod_mesh", "Rope_End"}},
+        {"the line's end first", 70, {"Rope_End", "rod_mesh"}, true, {"Rope_End", "rod_mesh"}},
+        {"an empty hand", 70, {}, true, {}},
+        {"a sword", 20, {"rod_mesh"}, true, {"rod_mesh"}},
+        {"a rod worn elsewhere", 71, {"rod_mesh"}, true, {"rod_mesh"}},
+        {"no model info", 70, {"rod_mesh"}, false, {"rod_mesh"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RodHolder owner;
+        owner.info = c.info;
+        owner.hand = engine::GameObject::Create("addon_righthand");
+        for (const std::string& n : c.held) engine::GameObject::Create(n, owner.hand->transform());
+        gene->baseController = &owner;
+        gene->RemoveModelPart(c.model);
+        std::vector<std::string> left;
+        for (int i = 0; i < owner.hand->transform()->childCount(); ++i)
+            left.push_back(owner.hand->transform()->GetChild(i)->gameObject()->name());
+        EXPECT_EQ(left, c.left);
+        gene->baseController = nullptr;
+        engine::DestroyImmediate(owner.hand);
+    }
+    CharacterGene::LookValues = nullptr;
 }
 
 TEST_F(CharacterGeneTest, RemovalAndClear) {
