@@ -53,4 +53,69 @@ TEST_F(Registration, ANewAccountRegistersLogsInAndTheSecondTipOpensTheRealNameFo
     EXPECT_NE(screens[3].find("VerifiedPanel/"), std::string::npos) << screens[3];
 }
 
+// The registration's login waits 3 s under the mask: 2 s after the tap the screen is still
+// covered and the servers are not shown; then the login runs with the registered account.
+TEST_F(Registration, TheLoginAfterARegistrationWaitsUnderTheMask) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("registration_wait.txt", &out, &err, "--reg-url " + login->Url("/reg")), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(e2e::Node(screens[0], "mask"), "") << screens[0];
+    EXPECT_EQ(e2e::Node(screens[0], "waitPanel"), "") << screens[0];
+    EXPECT_EQ(screens[0].find("测试服"), std::string::npos) << screens[0];
+    EXPECT_NE(e2e::Node(screens[1], "waitPanel"), "") << screens[1];
+    EXPECT_EQ(e2e::Node(screens[1], "mask"), "") << "uncovered once the login is done: " << screens[1];
+    const std::vector<peers::LoginServiceStandIn::Request> forms = login->Requests();
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(forms[0].path, "/reg");
+    EXPECT_EQ(forms[1].path, "/login");
+    EXPECT_EQ(forms[1].Field("username"), "newbie02");
+    EXPECT_EQ(forms[1].Field("password"), "pw-4321");
+}
+
+// A registration that fails: a taken name tells so, a dropped connection tells nothing; either
+// way the mask goes, the form stays and no login follows.
+TEST_F(Registration, ARefusedOrLostRegistrationUncoversTheFormAndLogsNobodyIn) {
+    struct Case {
+        const char* what;
+        const char* fault;  // a fault of the service's /reg, or none
+        const char* tip;    // the first tip bar's text, "" when hidden
+    };
+    const Case cases[] = {
+        {"the name is taken", nullptr, "账号重复"},
+        {"the connection drops", "/reg=reset", ""},
+    };
+    auto tipOf = [](const std::string& screen) {
+        const std::string tips = e2e::Node(screen, "tips");
+        const size_t label = tips.find("label \"");
+        return label == std::string::npos ? std::string() : tips.substr(label + 7, tips.find('"', label + 7) - label - 7);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.fault) {
+            std::string error;
+            ASSERT_TRUE(login->faults().AddFail(c.fault, error)) << error;
+        }
+        std::string out, err;
+        ASSERT_EQ(RunClient("registration_refused.txt", &out, &err, "--reg-url " + login->Url("/reg")), 0)
+            << err << "\n" << out;
+        const std::vector<std::string> screens = e2e::Screens(out);
+        ASSERT_GE(screens.size(), 2u) << out;
+        EXPECT_EQ(tipOf(screens[0]), c.tip) << screens[0];
+        for (const std::string& s : screens) {
+            EXPECT_EQ(e2e::Node(s, "mask"), "") << s;
+            EXPECT_NE(e2e::Node(s, "reg"), "") << "the form stays: " << s;
+            EXPECT_EQ(e2e::Node(s, "waitPanel"), "") << s;
+        }
+        const std::vector<peers::LoginServiceStandIn::Request> forms = login->Requests();
+        ASSERT_EQ(forms.size(), 1u) << "the registration only";
+        EXPECT_EQ(forms[0].path, "/reg");
+        EXPECT_EQ(forms[0].Field("username"), "player01");
+        if (c.fault) EXPECT_NE(err.find("[Error] registration: "), std::string::npos) << err;
+        EXPECT_EQ(err.find("pw-5555"), std::string::npos) << "the password reaches no log";
+    }
+}
+
 }  // namespace
