@@ -184,4 +184,31 @@ TEST_F(SettingsRoad, AnUntouchedFeedbackFormSaysWhatItLacks) {
     for (const auto& r : services.Requests()) EXPECT_NE(r.path, "/backstage/gameFeedback/insert");
 }
 
+// The form with its phone and QQ inputs emptied and no picture: neither number goes as a field,
+// the picture part still goes, empty, and the question type is the first one the form starts with.
+TEST_F(SettingsRoad, AFeedbackWithoutNumbersOrPictureLeavesOutTheNumbersAndSendsAnEmptyPicture) {
+    std::string out, err;
+    ASSERT_EQ(Run(&out, &err, "feedback_bare.txt"), 0) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
+    const peers::ServicesStandIn::Request* upload = nullptr;
+    const auto requests = services.Requests();
+    for (const auto& r : requests)
+        if (r.path == "/backstage/gameFeedback/insert") upload = &r;
+    ASSERT_NE(upload, nullptr) << requests.size() << " requests";
+    EXPECT_EQ(upload->method, "POST");
+    std::vector<std::string> names;
+    for (const auto& p : upload->parts) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"playerid", "uid", "uname", "gameSite", "questionType", "title", "context",
+                                               "image"}));
+    ASSERT_FALSE(upload->parts.empty());
+    const peers::ServicesStandIn::Part& image = upload->parts.back();
+    EXPECT_EQ(image.name, "image");
+    EXPECT_TRUE(image.content.empty()) << image.content.size() << " bytes";
+    EXPECT_FALSE(image.filename.empty()) << "a binary part, not a text field";
+    EXPECT_EQ(upload->Form("questionType"), "1");
+    EXPECT_EQ(upload->Form("title"), "掉线");
+    EXPECT_EQ(upload->Form("context"), "进图后掉线");
+    EXPECT_EQ(upload->Form("uname"), "英雄");
+    EXPECT_EQ(err.find("data.Tex != null"), std::string::npos) << "no picture was encoded";
+}
+
 }  // namespace
