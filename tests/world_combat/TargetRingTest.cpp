@@ -1,5 +1,6 @@
 // The target ring from the object cache: a ring that is a scene object hangs under the target;
-// a cached ring that is a bare asset is dropped from the persistent cache and shows nothing.
+// a cached ring that is a bare asset is dropped from the persistent cache and shows nothing;
+// the radius scale, a new target, no model, removing twice and an add before the ring is cached.
 #include <gtest/gtest.h>
 
 #include "../world_scene/TableRows.h"
@@ -66,11 +67,7 @@ protected:
 };
 
 TEST_F(TargetRing, ARingThatIsASceneObjectHangsUnderTheTarget) {
-    AssetBundles::LoadedAssetOjbect* record = AssetBundles::LoadedAssetOjbect::Allocate(
-        "ring01", "particle/ring01", nullptr, AssetBundles::eAssetObjectSpawnType::Instantiate);
-    engine::Ref<engine::GameObject> ring = engine::GameObject::Create("ring01");
-    record->instance = ring;
-    Keep(record);
+    engine::Ref<engine::GameObject> ring = KeepRing();
     TargetSelectRootManager rings;
     rings.AddTargetSelectRoot(7, target, 2.5f);
     EXPECT_EQ(rings.SelectRootGuid, 7u);
