@@ -102,4 +102,21 @@ TEST_F(ChatButtonsRoad, AFingerOnALockedHornStyleTellsTheVipLevelItNeeds) {
     EXPECT_NE(screens[0].find("VIP5才能使用"), std::string::npos) << screens[0];
 }
 
+// The horn composer's emoticon button opens the chat panel's picker for the horn: the picked
+// emoticon's code goes into the horn's line and the chat line stays without it; opened again from
+// the chat bar, the picker writes into the chat line once more.
+TEST_F(ChatButtonsRoad, AnEmoticonPickedForTheHornGoesIntoTheHornsLine) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("chat_horn_emoji.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    auto horn = [](const std::string& screen) { return e2e::Node(e2e::Node(screen, "Horn"), "Input"); };
+    auto chat = [](const std::string& screen) { return e2e::Node(e2e::Node(screen, "InputScrollView"), "Input"); };
+    ASSERT_FALSE(horn(screens[0]).empty()) << screens[0];
+    EXPECT_NE(horn(screens[0]).find("input \"@ef001\""), std::string::npos) << horn(screens[0]);
+    EXPECT_EQ(chat(screens[0]).find("@ef001"), std::string::npos) << chat(screens[0]);
+    EXPECT_NE(chat(screens[1]).find("@ef004"), std::string::npos) << screens[1];
+    EXPECT_EQ(horn(screens[1]).find("@ef004"), std::string::npos) << horn(screens[1]);
+}
+
 }  // namespace

@@ -279,6 +279,24 @@ TEST_F(EmoticonRoad, TheServersEmoticonShowsOnThePlayersPlate) {
     EXPECT_EQ(asked, 1) << err;
 }
 
+// The emoticon picker's info window, opened by a finger on an emoticon that is never available
+// (土豪, copper coins), names it and keeps a finger on its body: the picker stays open; a finger
+// beside the picker, on its close area, closes it.
+TEST_F(MapRoad, TheEmoticonInfoWindowKeepsAFingerOnItsBody) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("emoticon_info.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string window = e2e::Node(e2e::Node(screens[i], "EmoticonPanel"), "Window");
+        EXPECT_NE(e2e::Node(window, "Name").find("\"土豪\""), std::string::npos) << i << "\n" << screens[i];
+        EXPECT_NE(e2e::Node(window, "SourceInfo").find("\"铜钱\""), std::string::npos) << i << "\n" << window;
+        EXPECT_NE(screens[i].find("EmoticonItem(Clone)/"), std::string::npos) << i << "\n" << screens[i];
+    }
+    EXPECT_EQ(screens[2].find("EmoticonItem(Clone)/"), std::string::npos) << screens[2];
+    EXPECT_TRUE(e2e::Node(e2e::Node(screens[2], "EmoticonPanel"), "Window").empty()) << screens[2];
+}
+
 // A fifth road: the task list holds a treasure hunt (daily kind 15), which the main screen shows
 // in its treasure-hunt tip with the hunt's goal as a link.
 class TreasureHuntRoad : public MapRoad {

@@ -23,7 +23,8 @@ using Frame = peers::GameServerStandIn::Frame;
 using peers::TeamSession;
 
 constexpr int32_t kCreateTeam = 5203, kDisbandTeam = 5248, kAgreeInviteTeam = 5229, kReqTeamData = 5201,
-                  kTeamFollow = 5252, kGetAllTeam = 5246;
+                  kTeamFollow = 5252, kGetAllTeam = 5246, kAgreeApplyTeam = 5209, kRefuseApplyTeam = 5211,
+                  kAutoAgreeJoinTeam = 5222;
 
 class TeamRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -192,6 +193,43 @@ TEST_F(TeamRoad, TheBanditTipListsTheMapsAndCreatesABanditTeam) {
     EXPECT_EQ(req.systemtype(), 0);
     EXPECT_NE(Node(screens[1], "ToolDialogTip").find("已为你创建剿匪队伍"), std::string::npos) << screens[1];
     EXPECT_EQ(Node(screens[1], "ToolJiaoFeiTip"), "") << screens[1];
+}
+
+// The team prompts' "don't show again" switch shows its state by its tick, and a prompt's body
+// keeps the finger: the invitation's switch ticks and clears under a finger; the application
+// (the second repeat dialog, brought by switching the applicant list's auto-agree off) keeps a
+// tap on its body, which answers nothing and walks no one, and its switch ticks and clears too.
+TEST_F(TeamRoad, ThePromptsSwitchShowsItsTickAndTheBodyKeepsTheFinger) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("team_prompt_switch.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 7u) << err << "\n" << out;
+    auto tick = [](const std::string& screen, const char* prompt) {
+        return e2e::DrawsFrom(Node(Node(Node(screen, prompt), "switch"), "Check"), "gou", "TipsManager_Atlas");
+    };
+    // The invitation: unticked, ticked, unticked.
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_FALSE(Node(screens[i], "ToolTeamTip").empty()) << i << "\n" << screens[i];
+        EXPECT_EQ(tick(screens[i], "ToolTeamTip"), i == 1) << i << "\n" << Node(screens[i], "ToolTeamTip");
+    }
+    // The application, with the applicant list closed behind it.
+    const auto autoAgree = Payloads(kAutoAgreeJoinTeam);
+    ASSERT_EQ(autoAgree.size(), 1u) << err;
+    EXPECT_EQ(autoAgree[0], (std::vector<uint8_t>{0x08, 0x02})) << "the box asks the leader from now on";
+    EXPECT_TRUE(Node(screens[3], "ToolApplyPanelTip").empty()) << screens[3];
+    const std::string before = Node(screens[3], "Slot2");
+    ASSERT_NE(before.find("路人乙申请加入队伍"), std::string::npos) << screens[3];
+    // The tap on the body: the prompt stays, nothing is answered, the player stands where he stood.
+    const std::string after = Node(screens[4], "Slot2");
+    EXPECT_NE(after.find("路人乙申请加入队伍"), std::string::npos) << screens[4];
+    EXPECT_TRUE(Payloads(kAgreeApplyTeam).empty() && Payloads(kRefuseApplyTeam).empty()) << err;
+    float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+    ASSERT_TRUE(PlayerXZ(screens[3], x0, z0) && PlayerXZ(screens[4], x1, z1)) << screens[4];
+    EXPECT_FLOAT_EQ(x0, x1);
+    EXPECT_FLOAT_EQ(z0, z1);
+    EXPECT_EQ(err.find("reach: UI Root/ToolTipsManager/RepeatDialogs/Slot2"), std::string::npos) << err;
+    for (size_t i = 4; i < 7; ++i)
+        EXPECT_EQ(tick(screens[i], "Slot2"), i == 5) << i << "\n" << Node(screens[i], "Slot2");
 }
 
 }  // namespace

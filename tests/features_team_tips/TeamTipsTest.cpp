@@ -158,6 +158,22 @@ TEST_F(TeamTips, TipNodesBindEveryWidgetTheyDrive) {
                 trow->lableLevel && trow->addBtn);
 }
 
+// The tips' buttons and backgrounds draw pictures their atlases hold: the invite-all and
+// clear-list buttons show a face besides their labels, the panels and prompts a background.
+TEST_F(TeamTips, TheTipsButtonsAndBackgroundsDrawFromTheirAtlases) {
+    for (const char* path :
+         {"ToolInvitePanelTip/InviteAll", "ToolApplyPanelTip/ClearBtn", "ToolInvitePanelTip/Bg", "ToolApplyPanelTip/Bg",
+          "ToolTeamPanelTip/Bg", "ToolApplyPanelTip/Scroll/listPos/applyitem/Bg",
+          "ToolTeamPanelTip/Scroll/listPos/listItem/Bg", "ToolTeamTip/InvitePage/Bg", "RepeatDialogs/Slot1/InvitePage/Bg",
+          "RepeatDialogs/Slot2/InvitePage/Bg", "RepeatDialogs/Slot3/InvitePage/Bg"}) {
+        GO node = Node(path);
+        ASSERT_TRUE(node) << path;
+        auto sprite = node->GetComponent<UISprite>();
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_TRUE(sprite->GetAtlasSprite()) << path << ": " << sprite->DumpDetails();
+    }
+}
+
 // A 15 s prompt counts down on game time, refuses by itself at 0 and closes; 0 s refuses next frame.
 TEST_F(TeamTips, PromptCountsDownAndRefusesByItselfWhenTimeRunsOut) {
     UIToolTeamTip& tip = Prompt("ToolTeamTip");

@@ -72,6 +72,12 @@ void SendCue(GameServerStandIn& s, const std::string& cue) {
         Com::Message::S_SEND_CHAT horn = FriendLine(kHorn, SocialSessionChat::kHornText);
         horn.set_chatid(SocialSessionChat::kHornStyle);
         s.SendMessage(SocialSessionChat::kSendChatReply, horn);
+    } else if (cue == "#memes") {
+        // Emoji set 1 for good (end time 0).
+        Com::Message::S_ACTIVE_MEMES memes;
+        memes.set_id(SocialSessionChat::kMemesSet);
+        memes.set_endtime(0);
+        s.SendMessage(SocialSessionChat::kActiveMemes, memes);
     } else if (cue == "#quiz") {
         const int64_t now = s.NowMs() / 1000;
         s.SendMessage(SocialSessionChat::kSendChatReply,

@@ -5,7 +5,7 @@
 // guild line of 路人甲 (2002), "#notice" sends the world notice 103 with a player and an item, and
 // "#links" sends a world line with a leave-instance link, a guild line with a walk link and
 // the notice of "#notice"; "#horn" sends 路人甲's kingdom horn (style kHornStyle, a row of the
-// demo's chat notices); "#quiz" opens guild question 1 (kind 900, open kQuizSeconds past the server's clock), settles it answered (902) and ends the game (901).
+// demo's chat notices); "#memes" activates emoji set kMemesSet for good (S_ACTIVE_MEMES); "#quiz" opens guild question 1 (kind 900, open kQuizSeconds past the server's clock), settles it answered (902) and ends the game (901).
 // C_BUBBLE_WEAR is answered with the worn bubble valid for ever; C_SELECT_BASE_PLAYER with the
 // asked player's base record and the asker's From code.
 #include <cstdint>
@@ -17,7 +17,8 @@ class GameServerStandIn;
 class SocialSessionChat {
 public:
     static constexpr int32_t kSendChat = 7001, kSendChatReply = 7002, kBubbleWear = 7003, kBubbleWearReply = 7004,
-                             kWorldNotice = 8401, kSelectBase = 4013, kSelectBaseReply = 4014;
+                             kWorldNotice = 8401, kSelectBase = 4013, kSelectBaseReply = 4014, kActiveMemes = 7006;
+    static constexpr int32_t kMemesSet = 1;
     static constexpr int32_t kFriendId = 2002;
     static constexpr int64_t kQuizSeconds = 86400;
     static constexpr const char* kFriendName = "路人甲";

@@ -19,7 +19,7 @@ enum : int32_t {
     kLeave = 5207, kLeft = 5208, kJoined = 5214, kInvite = 5224, kAgreeInvite = 5229, kRefuseInvite = 5230,
     kCallFollow = 5237, kGetAllTeam = 5246, kAllTeams = 5247, kFollow = 5252, kFollowState = 5253,
     kLeaderPos = 5255, kEmploy = 5264, kEmployed = 5265, kAgreeInstance = 3205, kAgreedInstance = 3206,
-    kOpenInstance = 3207, kOpenedInstance = 3208,
+    kOpenInstance = 3207, kOpenedInstance = 3208, kAutoAgreeJoin = 5222, kSomeBodyApply = 5223,
 };
 
 template <class M>
@@ -201,6 +201,15 @@ std::shared_ptr<TeamSession::Record> TeamSession::Install(GameServerStandIn& ser
         agreed.set_state(req.state());
         agreed.set_num(1);
         s.SendMessage(kAgreedInstance, agreed);
+    });
+    // Switching automatic agreement off (type 2: ask the leader) brings the waiting application.
+    on(kAutoAgreeJoin, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_AUTO_AGREE_JOIN_TEAM req;
+        if (!Parse(req, f) || req.type() != 2) return;
+        Com::Message::S_SOME_BODY_APPLY_JOIN apply;
+        apply.set_applyplayerid(kApplicantId);
+        apply.set_playername(kApplicantName);
+        s.SendMessage(kSomeBodyApply, apply);
     });
     on(kEmploy, [](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_EMPLOY_ROBOT req;

@@ -5,7 +5,8 @@
 // join reply, on the team data request the team of both with him leading; the all-teams request
 // is the cue for his call to follow, and the player's follow request is answered with the follow
 // state and a few leader positions. Create, leave, all-teams, application, ready-check and robot
-// requests are answered; every team request is recorded with its bytes.
+// requests are answered; switching automatic agreement off brings an application of 路人乙
+// (player id 2003); every team request is recorded with its bytes.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,8 @@ struct TeamSession {
     static constexpr int32_t kLeaderId = 2002, kLeaderLevel = 11, kTeamId = 88, kSrcId = 1001;
     static constexpr const char* kLeaderName = "路人甲";
     static constexpr const char* kLeaderFighter = "p_2002";  // the world's other player
+    static constexpr int32_t kApplicantId = 2003;
+    static constexpr const char* kApplicantName = "路人乙";
     // The leader's position sent after the player follows (map units; a world unit is 25).
     static constexpr int32_t kMapId = 1, kLeaderPosX = 950, kLeaderPosY = 1050;
 

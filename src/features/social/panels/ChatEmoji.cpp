@@ -69,7 +69,14 @@ void ChatEmoji::OnEnable() {
 void ChatEmoji::Show(PadConst::OpenUiType type) {
     CORV_HOTFIX_HOOK(void, "__ChatEmoji__Show_OpenUiType_Void__Delegate", this, type);
     _openType = type;
+    target_ = {};
     gameObject()->SetActive(true);
+}
+
+void ChatEmoji::ShowFor(PadConst::OpenUiType type, engine::Ref<UIInput> target) {
+    CORV_HOTFIX_HOOK(void, "__ChatEmoji__ShowFor_OpenUiType_UIInput_Void__Delegate", this, type, target);
+    Show(type);
+    target_ = target;
 }
 
 void ChatEmoji::UpdateEmojiSuit() {
@@ -169,7 +176,8 @@ void ChatEmoji::AddEmoji(engine::Ref<engine::GameObject> go) {
     ChatData* chat = Chat();
     if (!go) return;
     if (chat && chat->EmojiIsActive(CurType)) {
-        if (Input) Input->SetValue(Input->value() + "@e" + go->name());
+        const engine::Ref<UIInput>& into = target_ ? target_ : Input;
+        if (into) into->SetValue(into->value() + "@e" + go->name());
         gameObject()->SetActive(false);
     } else {
         Tip(ChatText("activetip"));

@@ -241,7 +241,8 @@ void KingdomHorn::OnClickSendBtn() {
 
 void KingdomHorn::OnClickEmoji() {
     CORV_HOTFIX_HOOK(void, "__KingdomHorn__OnClickEmoji_Void__Delegate", this);
-    if (ChatEmoji) ChatEmoji->Show(PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    // The chat panel's picker, told to write the pick into the horn's line.
+    if (ChatEmoji) ChatEmoji->ShowFor(PadConst::OpenUiType::OPENTYPE_DEFAULT, Input);
 }
 
 void KingdomHorn::OnClickAddBtn() {

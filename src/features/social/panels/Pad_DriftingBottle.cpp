@@ -63,10 +63,11 @@ void Pad_DriftingBottle::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();
     engine::Ref<Pad_DriftingBottle> self(this);
-    auto bind = [&self](engine::Ref<engine::GameObject> go, void (Pad_DriftingBottle::*f)()) {
+    using Click = void (Pad_DriftingBottle::*)(engine::Ref<engine::GameObject>);
+    auto bind = [&self](engine::Ref<engine::GameObject> go, Click f) {
         if (!go) return;
-        UIEventListener::Get(go)->onClick = [self, f](engine::Ref<engine::GameObject>) {
-            if (self) (self.get()->*f)();
+        UIEventListener::Get(go)->onClick = [self, f](engine::Ref<engine::GameObject> clicked) {
+            if (self) (self.get()->*f)(clicked);
         };
     };
     if (OpenFloaterBtn) bind(OpenFloaterBtn->gameObject(), &Pad_DriftingBottle::OnClickOpenFloater);
@@ -164,18 +165,18 @@ void Pad_DriftingBottle::OpenFloater() {
     }
 }
 
-void Pad_DriftingBottle::OnClickOpenFloater() {
-    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__OnClickOpenFloater_GameObject_Void__Delegate", this);
+void Pad_DriftingBottle::OnClickOpenFloater(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__OnClickOpenFloater_GameObject_Void__Delegate", this, go);
     CservicesDailyActivity::SendOpenFloater();
 }
 
-void Pad_DriftingBottle::OnClickGetFloater() {
-    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__OnClickGetFloater_GameObject_Void__Delegate", this);
+void Pad_DriftingBottle::OnClickGetFloater(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__OnClickGetFloater_GameObject_Void__Delegate", this, go);
     // Fishes out today's bottle; the reply carries the new state, which redraws the panel.
     CservicesDailyActivity::SendGetFloater();
 }
 
-void Pad_DriftingBottle::Close() {
-    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__Close_GameObject_Void__Delegate", this);
+void Pad_DriftingBottle::Close(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__Close_GameObject_Void__Delegate", this, go);
     ShowPad(false);
 }

@@ -29,9 +29,10 @@ public:
 
     void UpdateState();
     void OpenFloater();
-    void OnClickOpenFloater();
-    void OnClickGetFloater();
-    void Close();
+    // The buttons' clicks, with the object clicked (the hot-fix slots carry it).
+    void OnClickOpenFloater(engine::Ref<engine::GameObject> go);
+    void OnClickGetFloater(engine::Ref<engine::GameObject> go);
+    void Close(engine::Ref<engine::GameObject> go);
 
     engine::Ref<TweenScale> OpenTweenScale;
     engine::Ref<UIInput> InputDes;
