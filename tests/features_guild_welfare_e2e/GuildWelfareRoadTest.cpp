@@ -1,7 +1,9 @@
-// The built game_client with a member of guild 7 against the guild welfare stand-in: the daily
-// welfare page opened by the panel's entry event stands on the panel's common background; its
-// take button takes today's welfare, and the answer puts the taken stamp, a shipped picture, in
-// the button's place.
+// The built game_client with a member of guild 7 against the guild welfare and shop stand-ins:
+// the daily welfare page opened by the panel's entry event stands on the panel's common
+// background; its take button takes today's welfare, and the answer puts the taken stamp, a
+// shipped picture, in the button's place. A finger's tap on a row of the guild contribution shop
+// chooses its item for the quantity panel (and asks to buy one, which is cancelled); the panel's
+// minus button takes one off what is left to buy, and its buy button sends that quantity.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,13 +13,16 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GuildSession.h"
+#include "peers/gameserver/GuildSessionShop.h"
 #include "peers/gameserver/GuildSessionWelfare.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/shop.pb.h"
 
 namespace welfareroad {
 
 using peers::GuildSession;
+using peers::GuildSessionShop;
 using peers::GuildSessionWelfare;
 
 constexpr int64_t kNowMs = 1767225600000LL;
@@ -38,6 +43,7 @@ protected:
         membership.expelOnCue = false;
         GuildSession::InstallMembership(game, membership);
         GuildSessionWelfare::Install(game);
+        GuildSessionShop::Install(game);
     }
 };
 
@@ -86,6 +92,32 @@ TEST_F(GuildWelfareRoad, TheWelfareListStandsOnItsBackground) {
     ASSERT_FALSE(bg.empty()) << tab;
     EXPECT_TRUE(e2e::DrawsFrom(bg, "second_bg", "Pad_Clan_Atlas")) << bg;
     EXPECT_EQ(shipped_atlas::Undrawn(bg, atlases), std::vector<std::string>{}) << bg;
+}
+
+TEST_F(GuildWelfareRoad, ARowChosenByFingerIsBoughtThroughTheQuantityButtons) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_shop.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+
+    // The tap chose the row's item for the quantity panel: its name and what is left (4 of 5).
+    const std::string chosen = e2e::Node(e2e::Node(screens[1], "Clan_Shop"), "Buy");
+    ASSERT_FALSE(chosen.empty()) << screens[1];
+    EXPECT_TRUE(Has(e2e::Node(chosen, "ItemName"), "\"小还丹\"")) << chosen;
+    EXPECT_TRUE(Has(e2e::Node(chosen, "buy_num"), "input \"4\"")) << chosen;
+    EXPECT_FALSE(e2e::Node(screens[1], "ToolDialogTip").empty()) << screens[1];
+
+    // Minus took one off; buy sent the rest, and the cancelled question sent nothing.
+    const std::string after = e2e::Node(e2e::Node(screens[2], "Clan_Shop"), "Buy");
+    EXPECT_TRUE(Has(e2e::Node(after, "buy_num"), "input \"3\"")) << after;
+    std::vector<std::pair<int32_t, int32_t>> bought;
+    for (const auto& f : game.Received())
+        if (f.id == GuildSessionShop::kExchange) {
+            Com::Message::C_SHOP_EXCHANGE req;
+            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            bought.emplace_back(req.shopid(), req.num());
+        }
+    EXPECT_EQ(bought, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
 }
 
 }  // namespace welfareroad
