@@ -111,9 +111,9 @@ TEST_F(GuildMembership, JoinAnswersForTheOwnJoinAndForANewMember) {
          0},
         {"another player joins the player's guild", 7, 55,
          {"tip guild.newJoin:Ann", "ui 39494", "line 2 guild.newJoin:Ann (local)"}, 1},
-        // Without the member record: a player without a guild still takes it and asks for it;
-        // the player's own guild has no member to add.
-        {"the player joins, no member record", 0, 0, {"send C_GUILD_GET_INFO", "tip guild.enterguild:%s"}, 0},
+        // Without the member record the answer names nobody: a player without a guild stays
+        // without one, and the player's own guild has no member to add.
+        {"the player joins, no member record", 0, 0, {}, 0},
         {"a join in the player's guild without a record", 7, 0, {}, 0},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(GuildMembership, JoinAnswersForTheOwnJoinAndForANewMember) {
         fresh.WhenJoinGuildFeedBack(msg);
         EXPECT_EQ(Take(), c.calls);
         EXPECT_EQ(fresh.myGuildPlayers.size(), c.members);
-        EXPECT_EQ(role.clanid, 7u);
+        EXPECT_EQ(role.clanid, c.joiner || c.clanBefore ? 7u : 0u);
     }
     EXPECT_EQ(role.clanawd, 1u);
 }

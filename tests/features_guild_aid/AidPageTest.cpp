@@ -12,6 +12,7 @@
 #include "features/guild/panels/clan_aid_log_line.h"
 #include "features/guild/panels/clan_welfare_ask_line.h"
 #include "features/guild/panels/clan_welfare_help_line.h"
+#include "hotfix/FillSlot.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/social_records.pb.h"
@@ -225,6 +226,24 @@ TEST_F(AidPage, HelpRowsShowTheAsksStampsAndTimeLeft) {
     Asks({Ask(304, 1001, 0, 5, 100)});
     EXPECT_EQ(ShownHelpRows(), 1);
     EXPECT_EQ(aid->helplist.size(), 3u);
+}
+
+// The time left goes through the timer manager's long form, so a fix of that form reaches the
+// aid rows too.
+TEST_F(AidPage, TheTimeLeftTakesAFixOfTheLongTimeForm) {
+    constexpr const char* kSlot = "__TimerManager__get_time_ydms_UInt32_Boolean_String__Delegate";
+    std::vector<std::pair<uint32_t, bool>> asked;
+    ASSERT_TRUE((hotfix::FillSlot<std::string(void*, uint32_t, bool)>(kSlot, [&](void*, uint32_t sec, bool symbol) {
+        asked.emplace_back(sec, symbol);
+        return "fixed " + std::to_string(sec);
+    })));
+    Asks({Ask(301, 1001, 1, 5, 125)});
+    aid->helplist[0]->UpdateData();
+    const std::string shown = aid->helplist[0]->time->text();
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(shown, "fixed 125");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), std::make_pair(uint32_t(125), false));
 }
 
 TEST_F(AidPage, TheLogShowsItsEntriesOrItsEmptyText) {

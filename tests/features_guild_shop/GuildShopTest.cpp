@@ -27,6 +27,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/player_records.pb.h"
+#include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
@@ -245,6 +246,48 @@ TEST_F(GuildShop, PlusIsCappedByContributionAndTheBuySendsTheQuantity) {
     shop->OnClickBuy();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("3"), std::string::npos) << sent[0];
+}
+
+// A row's tap, as the template binds it, also hands its item to the quantity panel: minus,
+// plus and buy act on it from then on, and the buy sends the chosen quantity.
+TEST_F(GuildShop, ARowTapChoosesItsItemForTheQuantityButtons) {
+    engine::Ref<engine::GameObject> tipsCopy;
+    tips->ToolDialogTip = uitest::ShippedDialogTip(tipsCopy);
+    ASSERT_TRUE(tips->ToolDialogTip);
+    OpenShop();
+    if (HasFatalFailure()) return;
+    const auto button = [&](const char* path) {
+        auto t = shop->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<UIButton>() : Ref<UIButton>();
+    };
+    const Ref<UIButton> minus = button("Buy/btn_min"), plus = button("Buy/btn_plus"), buy = button("Buy/btn_buy");
+    ASSERT_TRUE(minus && plus && buy);
+    sent.clear();
+    buy->OnClick();
+    EXPECT_TRUE(sent.empty());
+
+    // Row 3: limit 5, price 100, 250 contribution held.
+    const Ref<UIButton> row = shop->showlist[2]->gameObject()->GetComponent<UIButton>();
+    ASSERT_TRUE(row);
+    row->OnClick();
+    ASSERT_TRUE(shop->currentItemConfig);
+    EXPECT_EQ(shop->currentItemConfig->shopId, 3);
+    EXPECT_EQ(shop->ItemName->text(), "ItemName.1001");
+    EXPECT_EQ(shop->buy_num->value(), "5");
+    // The tap still asks to buy one; cancelling leaves the panel's choice.
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_TRUE(sent.empty());
+
+    minus->OnClick();
+    EXPECT_EQ(shop->buy_num->value(), "4");
+    shop->buy_num->SetValue("1");
+    plus->OnClick();
+    EXPECT_EQ(shop->buy_num->value(), "2");
+    EXPECT_EQ(shop->price->text(), "200");
+    buy->OnClick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_SHOP_EXCHANGE ShopID: 3 Num: 2");
 }
 
 TEST_F(GuildShop, TheRefreshPanelShowsThePriceOfTheNextRefresh) {

@@ -295,6 +295,15 @@ TEST_F(WelfarePages, HoldingABoxNotClaimableShowsItsRewardsAboveItUntilReleased)
     w->OnPressBox(w->Boxes[1], true);
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI_BOX boxId: 4002"});
     EXPECT_FALSE(tip.gameObject()->activeSelf());
+
+    // The press tip shows the box's own list, as its click tip does: an equipment reward (kind 10)
+    // stays in it whatever the player's career, where the reward text's grid would drop it.
+    Rewards({"4001,40,5,\"1,1001,5;10,1,1,1,1,0\"", "4002,40,10,\"1,1002,2\"", "4003,40,20,\"1,1001,1\""});
+    w->UpdateRewardData();
+    ASSERT_EQ(w->reward1.size(), 2u);
+    w->OnPressBox(w->Boxes[0], true);
+    EXPECT_EQ(shownCells(), 2);
+    w->OnPressBox(w->Boxes[0], false);
 }
 
 TEST_F(WelfarePages, DonationButtonsTakeTheFirstRowsAndShowCountsAgainstTheVipLimit) {

@@ -309,6 +309,8 @@ public:
     // ---- level ----
     // Learned guild skills: skill type to level (absent: level 0).
     common::OrderedMap<int32_t, int32_t> guildSkillLog;
+    // Skill rows by id, for scripts: made empty with the data object; the client fills nothing in.
+    common::OrderedMap<int32_t, const T_base_guild_skill*> GuilSkill;
     // Skill rows by tab (ORDER), skill (TYPE) and level, built on first use.
     using SkillTabs = common::OrderedMap<int32_t, common::OrderedMap<int32_t, common::OrderedMap<int32_t, const T_base_guild_skill*>>>;
     const SkillTabs& GuildSkillData();

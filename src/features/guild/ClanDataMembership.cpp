@@ -10,6 +10,7 @@
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_guildlist.h"
+#include "engine/Log.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/GuildTaskHandlers.h"
@@ -267,14 +268,16 @@ void ClanData::WhenJoinGuildFeedBack(const Com::Message::S_GUILD_JOIN& msg) {
         PostUi(PadClanEvents::handleClanList);
         return;
     }
-    // The joining member's record: a player without a guild takes the guild even without it.
-    const bool hasWho = msg.has_playermsg();
+    // Without the joining member's record the answer names nobody: nothing changes.
+    if (!msg.has_playermsg()) {
+        engine::LogWarning("guild join answer for guild " + std::to_string(msg.guildid()) +
+                           " without the member's record; ignored");
+        return;
+    }
     const Com::Message::GuildPlayerMsg& who = msg.playermsg();
-    const std::string text =
-        hasWho ? DebugTrace::Printf(common::GameTexts::Language("guild", "newJoin"), who.playername()) : std::string();
+    const std::string text = DebugTrace::Printf(common::GameTexts::Language("guild", "newJoin"), who.playername());
     RoleInfo* role = Role();
     if (role && role->clanid != 0) {
-        if (!hasWho) return;
         myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(who));
         UpdateClanPlayerHead(who.playerid(), who.position());
         Tip(text);
@@ -288,7 +291,6 @@ void ClanData::WhenJoinGuildFeedBack(const Com::Message::S_GUILD_JOIN& msg) {
         CServicesGuild::SendGuildGetInfo();
         Tip(common::GameTexts::Language("guild", "enterguild"));
     }
-    if (!hasWho) return;
     LocalClanLine(text);
     if (who.playerid() == OwnId()) {
         LocalClanLine(common::GameTexts::Language("guild", "privateJoinMsg"));

@@ -116,6 +116,7 @@ void Clan_Welfare::OnDisable() {
 void Clan_Welfare::Init() {
     CORV_HOTFIX_HOOK(void, "__Clan_Welfare__Init_Void__Delegate", this);
     LoadTextureUi(textureTitle, "guildwelfaredaytitle", true, {});
+    LoadTextureUi(status, kTakenStamp, false, {});
     clanpage::Lang(FunBtnLab, "guildWelfare", "FunBtnLab");
     UpdateRewardData();
     clanpage::Lang(welfareInfo, "guild", "dailyWelfareTips");
@@ -199,7 +200,7 @@ void Clan_Welfare::OnClickWelfare() {
 void Clan_Welfare::OnPressBox(Ref<engine::GameObject> box, bool pressed) {
     CORV_HOTFIX_HOOK(void, "__Clan_Welfare__OnPressBox_GameObject_Boolean_Void__Delegate", this, box, pressed);
     if (!pressed) {
-        if (TipPanel) TipPanel->Show(false, {}, {}, {}, 0, {}, nullptr);
+        if (TipPanel) TipPanel->Show(false, nullptr, {}, {}, 0, {}, nullptr);
         return;
     }
     const int index = box ? BoxIndexOf(box->name()) : 0;
@@ -213,8 +214,7 @@ void Clan_Welfare::OnPressBox(Ref<engine::GameObject> box, bool pressed) {
         engine::LogError("guild welfare: no tip panel for the box press");
         return;
     }
-    const T_base_common_reward* row = RewardRow(BoxId(index));
-    TipPanel->Show(true, row ? row->REWARD : std::string(),
+    TipPanel->Show(true, Rewards(index),
                    common::StringFormat::Format(Lang("guildWelfare", "TipDes"), GetBoxNum(index)), box->transform(),
                    float(kTipOffset), {}, nullptr);
 }

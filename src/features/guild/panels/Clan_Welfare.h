@@ -27,6 +27,8 @@ public:
     static constexpr int kBoxCount = 3;
     // The press tip sits this far above the box icon.
     static constexpr int kTipOffset = 165;
+    // The stamp that stands in place of the take button once today's welfare is taken.
+    static constexpr const char* kTakenStamp = "yilingqu";
 
     void Start() override;
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/guild/panels/ClanPageKit.h"
 #include "hotfix/Hook.h"
+#include "items/BagItem.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 
@@ -27,18 +28,22 @@ void ItemTipPanel::OnDisable() {
     action = nullptr;
 }
 
-void ItemTipPanel::Show(bool isshow, const std::string& rewards, const std::string& des,
+void ItemTipPanel::Show(bool isshow, const std::vector<BagItemPtr>* rewards, const std::string& des,
                         engine::Ref<engine::Transform> parent, float offsetY, const std::string& btnlab,
                         std::function<void()> act) {
-    CORV_HOTFIX_HOOK(void, "__ItemTipPanel__Show_Boolean_String_String_Transform_Single_String_Action_Void__Delegate", this,
-                     isshow, &rewards, &des, &parent, offsetY, &btnlab, &act);
+    CORV_HOTFIX_HOOK(void, "__ItemTipPanel__Show_Boolean_List_String_Transform_Single_String_Action_Void__Delegate", this,
+                     isshow, rewards, &des, &parent, offsetY, &btnlab, &act);
     if (!isshow) {
         gameObject()->SetActive(false);
         return;
     }
     gameObject()->SetActive(true);
     clanpage::Text(Des, des);
-    UtilityTools::AddRewardToGrid(tempBagItem, rewards, Grid, true, false, "[ffffff]", false);
+    std::vector<std::optional<RewardItem>> cells;
+    if (rewards)
+        for (const BagItemPtr& b : *rewards)
+            cells.push_back(b ? std::optional<RewardItem>(RewardItem{b->ItemId, b->Num, false, false, b}) : std::nullopt);
+    UtilityTools::AddRewardToGrid(tempBagItem, cells, Grid, true, false, "[ffffff]", "", "", nullptr);
     clanpage::Text(FunBtnLab, btnlab);
     action = std::move(act);
     if (FunBtnLab && FunBtnLab->transform()->parent())

@@ -3,9 +3,11 @@
 // a given parent at a given height.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "items/BagItemPtr.h"
 
 class UIGrid;
 class UILabel;
@@ -19,7 +21,8 @@ public:
     void Start() override;
     void OnDisable() override;
 
-    void Show(bool isshow, const std::string& rewards, const std::string& des, engine::Ref<engine::Transform> parent,
+    // rewards: the items shown (none: an empty grid), each kind as it is, currencies included.
+    void Show(bool isshow, const std::vector<BagItemPtr>* rewards, const std::string& des, engine::Ref<engine::Transform> parent,
               float offsetY, const std::string& btnlab, std::function<void()> action);
     void OnClickFunBtn();
 

@@ -28,7 +28,8 @@ using engine::Method;
 CORV_TYPE(clan_shop_item, engine::Behaviour, Field("bagitem", &clan_shop_item::bagitem),
           Field("Icon", &clan_shop_item::Icon), Field("name", &clan_shop_item::name),
           Field("num", &clan_shop_item::num), Field("price", &clan_shop_item::price),
-          Method("OnToggleLine", &clan_shop_item::OnToggleLine), Method("ItemClick", &clan_shop_item::ItemClick));
+          Method("OnToggleLine", &clan_shop_item::OnToggleLine), Method("ItemClick", &clan_shop_item::ItemClick),
+          Method("SelectItem", &clan_shop_item::SelectItem));
 
 namespace {
 
@@ -77,6 +78,12 @@ void clan_shop_item::UpdateData() {
 void clan_shop_item::OnToggleLine() {
     CORV_HOTFIX_HOOK(void, "__clan_shop_item__OnToggleLine_Void__Delegate", this);
     if (UIToggle::current && UIToggle::current->value()) ItemClick();
+}
+
+void clan_shop_item::SelectItem() {
+    CORV_HOTFIX_HOOK(void, "__clan_shop_item__SelectItem_Void__Delegate", this);
+    Clan_ShopBase* page = Page();
+    if (data && page) page->UpdateItemClick(*data);
 }
 
 void clan_shop_item::ItemClick() {

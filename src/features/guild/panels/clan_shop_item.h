@@ -1,6 +1,7 @@
 #pragma once
 // One row of a guild shop: the item, its currency and price, and what is left to buy. A tap
-// asks to buy one; the page it belongs to decides the currency's name.
+// chooses the item for the page's quantity panel and asks to buy one; the page it belongs to
+// decides the currency's name.
 #include <optional>
 
 #include "engine/object/Behaviour.h"
@@ -20,6 +21,8 @@ public:
     void UpdateData();
     void OnToggleLine();
     void ItemClick();
+    // Hands the row's item to its page's quantity panel (minus, plus and buy act on it from then on).
+    void SelectItem();
 
     engine::Ref<GuiBagItem> bagitem;
     engine::Ref<UISprite> Icon;

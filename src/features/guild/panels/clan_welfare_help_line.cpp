@@ -148,7 +148,7 @@ void clan_welfare_help_line::UpdateTime() {
     // Most frames fall within the second already shown.
     if (whole == shownLeft_) return;
     shownLeft_ = whole;
-    if (time) time->SetText(TimerManager::time_ydms(uint32_t(whole), false));
+    if (time) time->SetText(TimerManager::get_time_ydms(uint32_t(whole), false));
 }
 
 void clan_welfare_help_line::OnClickHelp() {
