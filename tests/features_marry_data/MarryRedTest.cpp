@@ -172,6 +172,7 @@ TEST_F(MarryRedTest, BoxRedsFollowThePlayersOwnSide) {
 #include "features/partner/NewPartnerData.h"
 #include "features/partner/PartnerDataExtend.h"
 #include "features/partner/PartnerRed.h"
+#include "hotfix/FillSlot.h"
 
 namespace marrytest {
 namespace {
@@ -265,6 +266,58 @@ TEST_F(MarryPartnerRedTest, LevelUpRedByTheLevelsCost) {
     marry->CheckAllRed();
     EXPECT_FALSE(RedOf(1, 3002));
     EXPECT_EQ(marry->GetPartnerData(), 0) << "no partner fights";
+}
+
+// A partner's red goes under the sub type of the entry's partner row, keyed by the record's id;
+// a fix in the slot of that step gets the entry of the partner list and the record in its place.
+TEST_F(MarryPartnerRedTest, EachRedGoesUnderItsEntrysSubTypeAndAFixGetsTheEntry) {
+    const auto& all = partners->AllPartnerDic();
+    const MarryData::PartnerEntry* first = nullptr;
+    for (const MarryData::PartnerEntry& e : all)
+        if (e.first == 3001) first = &e;
+    ASSERT_NE(first, nullptr);
+    PartnerRed reds;
+    marry->AddToRed(reds, *first, *partners->GetPartnerData(3002), true);
+    marry->AddToRed(reds, *first, *first->second, false);
+    const PartnerRed::IdRed* sub0 = reds.RedDic.Find(0);
+    ASSERT_NE(sub0, nullptr);
+    ASSERT_NE(sub0->Find(3002), nullptr);
+    EXPECT_TRUE(*sub0->Find(3002)) << "the record's id under the entry's sub type";
+    ASSERT_NE(sub0->Find(3001), nullptr);
+    EXPECT_FALSE(*sub0->Find(3001));
+    EXPECT_EQ(reds.RedDic.Find(1), nullptr) << "the record's own sub type is not read";
+
+    struct Got {
+        void* self;
+        int32_t key;
+        const PartnerDataExtend* record;
+        const PartnerDataExtend* selectInfo;
+        bool canUp;
+    };
+    std::vector<Got> got;
+    constexpr const char* kSlot = "__MarryData__AddToRed_PartnerRed_KeyValuePair_PartnerDataExtend_Boolean_Void__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, PartnerRed*, const MarryData::PartnerEntry*, const PartnerDataExtend*, bool)>(
+        kSlot, [&](void* self, PartnerRed*, const MarryData::PartnerEntry* entry, const PartnerDataExtend* info, bool up) {
+            got.push_back({self, entry->first, entry->second.get(), info, up});
+        })));
+    Lock(1, 1, 0);
+    role.gold = 100;
+    partners->GetPartnerData(3002)->Level = 1;
+    marry->CheckAllRed();
+    hotfix::ClearSlot(kSlot);
+    ASSERT_EQ(got.size(), 2u);
+    const PartnerDataExtend* p3001 = partners->GetPartnerData(3001);
+    const PartnerDataExtend* p3002 = partners->GetPartnerData(3002);
+    EXPECT_EQ(got[0].self, static_cast<void*>(marry));
+    EXPECT_EQ(got[0].key, 3001);
+    EXPECT_EQ(got[0].record, p3001);
+    EXPECT_EQ(got[0].selectInfo, p3001);
+    EXPECT_TRUE(got[0].canUp) << "the activation items are held";
+    EXPECT_EQ(got[1].key, 3002);
+    EXPECT_EQ(got[1].record, p3002);
+    EXPECT_EQ(got[1].selectInfo, p3002);
+    EXPECT_TRUE(got[1].canUp) << "the level-up items are held";
+    EXPECT_TRUE(marry->MarryRed.PartnerReds->RedDic.empty()) << "the fix stands in for the body";
 }
 
 }  // namespace

@@ -75,10 +75,6 @@ TEST_F(MarryPages, TemplateBindsEveryPathThePagesRead) {
     const ProposeMarriagePage& pm = *p.ProposeMarriagePage;
     EXPECT_TRUE(pm.Father && pm.SelectGiftSp && pm.TitleLab && pm.CloseBtn && pm.MyName && pm.MyIcon && pm.SelectPopupList &&
                 pm.OtherLab && pm.OtherIcon && pm.MiddleTip && pm.SureBtn && pm.SureBtnLab && pm.SelectBg && pm.BottomTip);
-    // The frame that marks the chosen gift draws from its atlas.
-    engine::Ref<UISprite> frame = pm.SelectBg->GetComponent<UISprite>();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(frame->isValid()) << "\"" << frame->spriteName() << "\"";
     ASSERT_EQ(pm.SelectGift.size(), 3u);
     EXPECT_EQ(pm.SelectGiftBtns.size(), 3u);
     EXPECT_EQ(pm.SelectPos.size(), 3u);
@@ -108,6 +104,22 @@ TEST_F(MarryPages, TemplateBindsEveryPathThePagesRead) {
     ASSERT_EQ(d.LeftModelSelectBtns.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d.LeftModelSelectBtns[size_t(i)]->name(), std::to_string(i));
     EXPECT_EQ(d.ModelDesc.size(), 3u);
+
+    // Each marker the pages move onto the chosen entry (a gift, a wedding kind, a time slot, a
+    // divorce kind) draws from its atlas.
+    const std::pair<const char*, engine::Ref<engine::GameObject>> markers[] = {
+        {"gift frame", pm.SelectBg},
+        {"wedding kind", s.SelectSp},
+        {"wedding time slot", s.RightSelectSp},
+        {"divorce kind", d.SelectSp},
+    };
+    for (const auto& [what, marker] : markers) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(marker);
+        engine::Ref<UISprite> frame = marker->GetComponent<UISprite>();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->isValid()) << "\"" << frame->spriteName() << "\"";
+    }
     EXPECT_EQ(d.ModelSelectPos.size(), 3u);
     const MarrySelectGift& sg = *p.SelectPage;
     EXPECT_TRUE(sg.Father && sg.Title && sg.CloseBtn && sg.Desc && sg.LeftTm);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/LoadConfigManager.h"
+#include "config_tables/PackagedTables.h"
 #include "config/tables/T_base_partner.h"
 #include "config/tables/T_base_partner_pro.h"
 #include "config/tables/T_base_skill_icon.h"
@@ -362,6 +363,40 @@ TEST_F(MarryPartnerPage_, DetailsSkillsAndRedDots) {
     EXPECT_EQ(Text(tabs[0]->ChairList[0]->LevelLab), "1common.Grade");
     EXPECT_TRUE(On(tabs[0]->ChairList[1]->LockObj));
     EXPECT_EQ(Text(tabs[0]->ChairList[1]->LevelLab), "");
+}
+
+// With the package's partner table and atlases, every entry of the tab draws its partner's icon
+// on its background, and the selection marker draws on the chosen one.
+class ShippedPartners : public MarryPanelFixture {};
+
+TEST_F(ShippedPartners, EveryEntryDrawsItsIconOnItsBackground) {
+    config_tables_test::PackagedTables shipped("marry_partner_icons");
+    ASSERT_TRUE(shipped.Loaded());
+    NewPartnerData* data = NewPartnerData::Instance();
+    ASSERT_NE(data, nullptr);
+    data->InitPartnerData();
+    size_t listed = 0;
+    for (const auto& [type, list] : data->TypePartnerDic()) listed += list.size();
+    ASSERT_GT(listed, 0u);
+    MarryPartnerPage* page = panel->PartnerPage.get();
+    ASSERT_NE(page, nullptr);
+    page->ShowPage(true);
+    rt.Frames(1);
+    size_t entries = 0;
+    for (const auto& tab : page->_partnerRightTog)
+        for (const auto& chair : tab->ChairList) {
+            ++entries;
+            ASSERT_TRUE(chair && chair->PartnerData() && chair->IconSprite && chair->Bg);
+            SCOPED_TRACE(chair->PartnerData()->PartnerID);
+            EXPECT_FALSE(chair->IconSprite->spriteName().empty());
+            EXPECT_TRUE(chair->IconSprite->isValid()) << chair->IconSprite->spriteName();
+            EXPECT_TRUE(chair->Bg->isValid()) << "\"" << chair->Bg->spriteName() << "\"";
+        }
+    EXPECT_EQ(entries, listed);
+    ASSERT_TRUE(page->curSelePartnerChair && page->curSelePartnerChair->FathetSelectObj);
+    engine::Ref<UISprite> mark = page->curSelePartnerChair->FathetSelectObj->GetComponent<UISprite>();
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->isValid()) << mark->spriteName();
 }
 
 }  // namespace

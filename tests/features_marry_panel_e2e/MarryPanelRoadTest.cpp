@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MarrySession.h"
@@ -154,12 +155,21 @@ TEST_F(MarryPanelRoad, PartnerTabsTakeTheFingerOnTheirEntries) {
     const std::string closed = PartnerTab(screens[0], "1");
     EXPECT_TRUE(Has(closed, "男伙伴") && !Has(closed, "ChildPanel/")) << closed;
     EXPECT_EQ(LabelOf(screens[0], "TitleLabel"), "\"朱雀\"") << screens[0];
+    // Each entry of the open list shows its partner's icon on its background, as the package's
+    // atlases hold them.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    EXPECT_TRUE(Has(first, "- sprite \"icon_partner_21\"") && Has(first, "- sprite \"chair_entry_bg\"")) << first;
+    EXPECT_TRUE(shipped_atlas::Undrawn(first, atlases).empty())
+        << testing::PrintToString(shipped_atlas::Undrawn(first, atlases)) << "\n" << first;
     // The finger on the open list's first entry selects it.
     EXPECT_EQ(LabelOf(screens[1], "TitleLabel"), "\"伙伴\"") << screens[1];
     // The second tab's header opens it and closes the first.
     const std::string second = PartnerTab(screens[2], "1");
     EXPECT_TRUE(Has(second, "男伙伴") && Has(second, "ChildPanel/") && Has(second, "青鸾") && Has(second, "白泽"))
         << second;
+    EXPECT_TRUE(Has(second, "- sprite \"icon_partner_1\"") && Has(second, "- sprite \"icon_partner_11\"")) << second;
+    EXPECT_TRUE(shipped_atlas::Undrawn(second, atlases).empty())
+        << testing::PrintToString(shipped_atlas::Undrawn(second, atlases)) << "\n" << second;
     const std::string folded = PartnerTab(screens[2], "0");
     EXPECT_TRUE(Has(folded, "女伙伴") && !Has(folded, "ChildPanel/")) << folded;
     // And its second entry takes the finger.

@@ -8,6 +8,7 @@
 
 #include "FamilyTestUtil.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/camp_war.pb.h"
 #include "protocol/proto/cross_relay.pb.h"
 #include "protocol/proto/golden_egg.pb.h"
@@ -22,6 +23,7 @@
 #include "protocol/proto/trade.pb.h"
 #include "protocol/proto/trade_market_records.pb.h"
 #include "protocol/proto/vip.pb.h"
+#include "protocol/proto/war_band_records.pb.h"
 
 using namespace Com::Message;
 using familytest::Bytes;
@@ -236,6 +238,130 @@ TEST(FamilyBytes, MessagesEncodeToTheseBytesAndBack) {
         ASSERT_TRUE(Decode(c.expected, *back));
         EXPECT_EQ(back->SerializeAsString(), m->SerializeAsString());
     }
+}
+
+// The war band records: each field under its own number, both ways (a field set alone writes its
+// one-byte key and value; those bytes read back into that field), and the wire forms the bands,
+// members, applicants, rank rows and battle rows rely on.
+TEST(FamilyBytes, WarBandRecordsCarryEachFieldUnderItsNumber) {
+    using google::protobuf::FieldDescriptor;
+    struct Field {
+        const char* name;
+        int number;
+    };
+    struct Record {
+        std::function<std::unique_ptr<google::protobuf::Message>()> make;
+        std::vector<Field> fields;
+    };
+    const auto New = [](auto proto) {
+        return [proto] { return std::unique_ptr<google::protobuf::Message>(proto.New()); };
+    };
+    const Record records[] = {
+        {New(WarBandMsg()),
+         {{"WarBandPlayerMsg", 1}, {"Name", 2}, {"Logo", 3}, {"Combat", 4}, {"WarBandID", 5}, {"PlayerID", 6},
+          {"AutoAgree", 7}, {"TotalPoint", 8}, {"ExtralDataMap", 9}}},
+        {New(WarBandPlayerMsg()),
+         {{"PlayerID", 1}, {"PlayerName", 2}, {"WarBandID", 3}, {"WarBandPoints", 4}, {"PlayerCustomHeadShow", 5},
+          {"WearHeadShowID", 6}, {"WearHeadShowFramID", 7}, {"Career", 8}, {"Sex", 9}, {"PlayerFacadeMsg", 10},
+          {"State", 11}, {"WarBandPlayerCombat", 12}, {"ExtralDataMap", 13}, {"VipLevel", 14}, {"Level", 15}}},
+        {New(WarBandPlayerAppInvMsg()),
+         {{"PlayerID", 2}, {"Career", 4}, {"PlayerLevel", 5}, {"PlayerName", 6}, {"Combat", 7}, {"State", 8},
+          {"Sex", 9}, {"PlayerCustomHeadShow", 10}, {"WearHeadShowID", 11}, {"WearHeadShowFramID", 12},
+          {"ExtralDataMap", 13}}},
+        {New(WarBandRankMsg()),
+         {{"WarBandID", 1}, {"Name", 2}, {"Logo", 3}, {"TotalPoint", 4}, {"Rank", 5}, {"PlayerID", 6},
+          {"PlayerCustomHeadShow", 7}, {"WearHeadShowID", 8}, {"WearHeadShowFramID", 9}, {"Career", 10},
+          {"Sex", 11}, {"PlayerName", 12}, {"TotalCombat", 13}, {"ExtralDataMap", 14}}},
+        {New(WarBandResultMsg()),
+         {{"PlayerID", 1}, {"IsMvp", 2}, {"PlayerName", 3}, {"WarBandName", 4}, {"Combat", 5}, {"Level", 6},
+          {"Career", 7}, {"Renown", 8}, {"WarBandPoint", 9}, {"ThisPoint", 10}, {"Opt", 11}, {"Succ", 12},
+          {"ExtralDataMap", 13}}},
+    };
+    for (const Record& rec : records) {
+        const auto blank = rec.make();
+        const auto* d = blank->GetDescriptor();
+        SCOPED_TRACE(d->name());
+        EXPECT_EQ(d->field_count(), int(rec.fields.size())) << "a field the records do not have";
+        for (const Field& f : rec.fields) {
+            SCOPED_TRACE(f.name);
+            const FieldDescriptor* fd = d->FindFieldByName(f.name);
+            ASSERT_NE(fd, nullptr);
+            auto m = rec.make();
+            const auto* r = m->GetReflection();
+            Bytes expected;
+            if (fd->cpp_type() == FieldDescriptor::CPPTYPE_INT32) {
+                r->SetInt32(m.get(), fd, 7);
+                expected = {uint8_t(f.number << 3), 0x07};
+            } else if (fd->cpp_type() == FieldDescriptor::CPPTYPE_STRING) {
+                r->SetString(m.get(), fd, "a");
+                expected = {uint8_t(f.number << 3 | 2), 0x01, 'a'};
+            } else if (fd->is_repeated()) {
+                r->AddMessage(m.get(), fd);
+                expected = {uint8_t(f.number << 3 | 2), 0x00};
+            } else {
+                r->MutableMessage(m.get(), fd);
+                expected = {uint8_t(f.number << 3 | 2), 0x00};
+            }
+            EXPECT_EQ(Encode(*m), expected);
+            std::unique_ptr<google::protobuf::Message> back(m->New());
+            ASSERT_TRUE(Decode(expected, *back));
+            EXPECT_EQ(back->SerializeAsString(), m->SerializeAsString()) << "the bytes read into another field";
+        }
+    }
+
+    const ByteCase cases[] = {
+        {"an applicant's first field is 2", Make<WarBandPlayerAppInvMsg>([](auto& m) { m.set_playerid(5); }),
+         {0x10, 0x05}},
+        {"an applicant's career follows with no field 3 between",
+         Make<WarBandPlayerAppInvMsg>([](auto& m) {
+             m.set_playerid(5);
+             m.set_career(2);
+         }),
+         {0x10, 0x05, 0x20, 0x02}},
+        {"band id 300", Make<WarBandMsg>([](auto& m) { m.set_warbandid(300); }), {0x28, 0xAC, 0x02}},
+        {"the battle's MVP", Make<WarBandResultMsg>([](auto& m) { m.set_ismvp(1); }), {0x10, 0x01}},
+        {"a member's extra data between its combat and its VIP level",
+         Make<WarBandPlayerMsg>([](auto& m) {
+             m.set_level(1);
+             m.set_viplevel(1);
+             m.add_extraldatamap();
+             m.set_warbandplayercombat(1);
+         }),
+         {0x60, 0x01, 0x6A, 0x00, 0x70, 0x01, 0x78, 0x01}},
+        {"a member's present empty appearance", Make<WarBandPlayerMsg>([](auto& m) { m.mutable_playerfacademsg(); }),
+         {0x52, 0x00}},
+        {"a member's absent appearance", Make<WarBandPlayerMsg>([](auto&) {}), {}},
+        {"each member its own entry",
+         Make<WarBandMsg>([](auto& m) {
+             m.add_warbandplayermsg()->set_playerid(1);
+             m.add_warbandplayermsg()->set_playerid(2);
+         }),
+         {0x0A, 0x02, 0x08, 0x01, 0x0A, 0x02, 0x08, 0x02}},
+        {"a band of no members", Make<WarBandMsg>([](auto&) {}), {}},
+        {"a battle result's war band rows under tag 218",
+         Make<BattleResultMsg>([](auto& m) { m.add_warbandresult()->set_ismvp(1); }), {0xDA, 0x01, 0x02, 0x10, 0x01}},
+        {"the 3v3 rank rows of the PvP rank reply", Make<S_GET_PVP_RANK>([](auto& m) { m.add_warbandranklist()->set_rank(1); }),
+         {0x22, 0x02, 0x28, 0x01}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto m = c.make();
+        EXPECT_EQ(Encode(*m), c.expected);
+        std::unique_ptr<google::protobuf::Message> back(m->New());
+        ASSERT_TRUE(Decode(c.expected, *back));
+        EXPECT_EQ(back->SerializeAsString(), m->SerializeAsString());
+    }
+
+    // An applicant read with entries under keys 8 and 24 (fields 1 and 3) keeps only its id.
+    WarBandPlayerAppInvMsg app;
+    ASSERT_TRUE(Decode({0x08, 0x09, 0x10, 0x05, 0x18, 0x03}, app));
+    EXPECT_EQ(app.playerid(), 5);
+    EXPECT_EQ(Encode(app), (Bytes{0x10, 0x05}));
+    // A member's appearance read twice merges the second into the first.
+    WarBandPlayerMsg member;
+    ASSERT_TRUE(Decode({0x52, 0x02, 0x28, 0x03, 0x52, 0x02, 0x30, 0x04}, member));
+    EXPECT_EQ(member.playerfacademsg().starprecious(), 3);
+    EXPECT_EQ(member.playerfacademsg().wingid(), 4);
 }
 
 // Repeated int32 fields read single values as well as packed runs, into one list.

@@ -39,6 +39,7 @@ class S_DO_MARRY_SWEET;
 class S_SYN_MARRY_SWEET;
 }  // namespace Com::Message
 struct T_base_marry_schedule_time;
+struct PartnerDataExtend;
 
 // The mate's part of the main player's head title.
 struct MarryHeadMate {
@@ -160,8 +161,11 @@ public:
     bool CheckGetDailyAwdBox() const;
     bool CheckPartner() const;
     void CheckAllPartnerRed(PartnerRed& partnerReds) const;
-    // One partner's red under its row's sub type.
-    static void AddToRed(PartnerRed& partnerReds, int32_t subType, int32_t partnerId, bool canUp);
+    // An entry of the partner data's list of every partner: config id and record.
+    using PartnerEntry = std::pair<const int32_t, std::shared_ptr<PartnerDataExtend>>;
+    // One partner's red: selectInfo's id under the sub type of the entry's partner row.
+    void AddToRed(PartnerRed& partnerReds, const PartnerEntry& entry, const PartnerDataExtend& selectInfo,
+                  bool canUp) const;
     // The settings key of the daily reminder date: the role's fighter id and "__MarryCopyRed".
     static std::string DailyRedKey();
 

@@ -2,6 +2,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
 #include "config/tables/T_base_partner_pro.h"
+#include "engine/Log.h"
 #include "features/marry/MarryData.h"
 #include "features/partner/NewPartnerData.h"
 #include "features/partner/PartnerDataExtend.h"
@@ -82,17 +83,17 @@ void MarryData::CheckAllPartnerRed(PartnerRed& partnerReds) const {
     NewPartnerData* partners = NewPartnerData::Instance();
     const auto* table = LoadConfigManager::PartnerContainer;
     if (!partners || !table) return;
-    for (const auto& [id, p] : partners->AllPartnerDic()) {
+    for (const PartnerEntry& entry : partners->AllPartnerDic()) {
+        const std::shared_ptr<PartnerDataExtend>& p = entry.second;
         if (!p || !p->partnerData) continue;
         const Texts* cost = table->GetCostItem(p->PartnerID);
         if (!cost) continue;
-        const int32_t subType = p->partnerData->SUB_TYPE;
         if (p->Level == 0) {
             if (const std::vector<BaseItemInfo*>* items = ItemsOf(cost, true)) {
                 // The activation test reads the items first: CheckIsActive refills the shared list.
                 const bool held = UIUtility::HasEngouchItem(items);
                 const bool red = LocksReach(partners->CheckIsActive(p->PartnerID), MateStage, MateLevel) || held;
-                AddToRed(partnerReds, subType, p->PartnerID, red);
+                AddToRed(partnerReds, entry, *p, red);
                 continue;
             }
         }
@@ -100,19 +101,25 @@ void MarryData::CheckAllPartnerRed(PartnerRed& partnerReds) const {
             const auto* pro = LoadConfigManager::PartnerProContainer;
             if (const std::vector<BaseItemInfo*>* items =
                     pro ? ItemsOf(pro->GetCostItem(p->Level, p->PartnerID), false) : nullptr)
-                AddToRed(partnerReds, subType, p->PartnerID, UIUtility::HasEngouchItem(items));
+                AddToRed(partnerReds, entry, *p, UIUtility::HasEngouchItem(items));
         }
     }
 }
 
-void MarryData::AddToRed(PartnerRed& partnerReds, int32_t subType, int32_t partnerId, bool canUp) {
-    CORV_HOTFIX_HOOK(void, "__MarryData__AddToRed_PartnerRed_Int32_Int32_Boolean_Void__Delegate", nullptr,
-                     &partnerReds, subType, partnerId, canUp);
+void MarryData::AddToRed(PartnerRed& partnerReds, const PartnerEntry& entry, const PartnerDataExtend& selectInfo,
+                         bool canUp) const {
+    CORV_HOTFIX_HOOK(void, "__MarryData__AddToRed_PartnerRed_KeyValuePair_PartnerDataExtend_Boolean_Void__Delegate",
+                     this, &partnerReds, &entry, &selectInfo, canUp);
+    if (!entry.second || !entry.second->partnerData) {
+        engine::LogErrorF("marriage reds: partner {} has no partner row; no red recorded", entry.first);
+        return;
+    }
+    const int32_t subType = entry.second->partnerData->SUB_TYPE;
     if (PartnerRed::IdRed* reds = partnerReds.RedDic.Find(subType)) {
-        reds->Set(partnerId, canUp);
+        reds->Set(selectInfo.PartnerID, canUp);
         return;
     }
     PartnerRed::IdRed reds;
-    reds.Set(partnerId, canUp);
+    reds.Set(selectInfo.PartnerID, canUp);
     partnerReds.RedDic.Set(subType, std::move(reds));
 }
