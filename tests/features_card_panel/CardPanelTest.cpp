@@ -12,6 +12,7 @@
 #include <google/protobuf/message.h>
 
 #include "../config_tables/TableFixture.h"
+#include "../ui/FingerTap.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -25,7 +26,6 @@
 #include "config/tables/T_base_tujian_card_target.h"
 #include "config/tables/T_base_tujian_show.h"
 #include "engine/Log.h"
-#include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
@@ -51,7 +51,6 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
-#include "uikit/UIRoot.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -187,22 +186,9 @@ protected:
         ASSERT_TRUE(b);
         EventDelegate::Execute(b->onClick);
     }
-    // The screen the panel lies on, for a finger: the UI root's camera turns screen points into
-    // touches of whatever lies on top there.
-    void Fingers() {
-        engine::Device::Reset();
-        UICamera::ResetInputState();
-        uiRoot->AddComponent<UIRoot>();
-        ui->UIParent->gameObject()->AddComponent<UICamera>();
-    }
-    // A finger's tap at a screen point: the path of what took it ("" when nothing did).
-    std::string FingerAt(engine::Vector2 at) {
-        Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
-        UICamera::Tap(at);
-        rt.Frames(2, 0.02f);
-        return hit ? hit->transform()->GetPath() : std::string();
-    }
-    std::string FingerOn(const Ref<engine::GameObject>& go) { return FingerAt(UICamera::AimPointOf(go)); }
+    void Fingers() { uitest::ScreenForFingers(uiRoot, ui->UIParent->gameObject()); }
+    std::string FingerAt(engine::Vector2 at) { return uitest::TapAt(at, rt); }
+    std::string FingerOn(const Ref<engine::GameObject>& go) { return uitest::TapOn(go, rt); }
     static std::string FullPath(const Ref<engine::GameObject>& go) { return go ? go->transform()->GetPath() : "<none>"; }
     static bool Active(const Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     template <class W>

@@ -10,6 +10,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../ui/FingerDrag.h"
+#include "../ui/FingerTap.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -22,7 +23,6 @@
 #include "config/tables/T_base_quantao.h"
 #include "config/tables/T_base_quantao_forge.h"
 #include "engine/Log.h"
-#include "engine/io/Device.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -49,7 +49,6 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
-#include "uikit/UIRoot.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -174,22 +173,9 @@ protected:
         pad.OnChangeLeftToggles();
         UIToggle::current = nullptr;
     }
-    // The screen the panel lies on, for a finger: the UI root's camera turns screen points into
-    // touches of whatever lies on top there.
-    void Fingers() {
-        engine::Device::Reset();
-        UICamera::ResetInputState();
-        uiRoot->AddComponent<UIRoot>();
-        ui->UIParent->gameObject()->AddComponent<UICamera>();
-    }
-    // A finger's tap at a screen point: the path of what took it ("" when nothing did).
-    std::string FingerAt(engine::Vector2 at) {
-        Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
-        UICamera::Tap(at);
-        rt.Frames(2, 0.02f);
-        return hit ? hit->transform()->GetPath() : std::string();
-    }
-    std::string FingerOn(const Ref<engine::GameObject>& go) { return FingerAt(UICamera::AimPointOf(go)); }
+    void Fingers() { uitest::ScreenForFingers(uiRoot, ui->UIParent->gameObject()); }
+    std::string FingerAt(engine::Vector2 at) { return uitest::TapAt(at, rt); }
+    std::string FingerOn(const Ref<engine::GameObject>& go) { return uitest::TapOn(go, rt); }
     static std::string PathOf(const Ref<engine::GameObject>& go) { return go ? go->transform()->GetPath() : "<none>"; }
     static bool Active(const Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     template <class W>

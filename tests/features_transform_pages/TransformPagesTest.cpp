@@ -25,6 +25,7 @@
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "../ui/FingerDrag.h"
+#include "../ui/FingerTap.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UIScrollView.h"
@@ -530,17 +531,9 @@ TEST_F(TransformPagesTest, ModelViewEquipLabelAndTalentOpeningLevel) {
 TEST_F(TransformPagesTest, AFingerOnTheAttributePopupsBodyKeepsItAndItsCloseButtonIsOnTop) {
     Pad_Transform* pad = OpenOwned(0);
     ASSERT_TRUE(pad && pad->AttPanel && pad->SecondObj);
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    uiRoot->AddComponent<UIRoot>();
-    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    uitest::ScreenForFingers(uiRoot, ui->UIParent->gameObject());
     TransAttPanel& p = *pad->AttPanel;
-    auto fingerAt = [&](engine::Vector2 at) {
-        Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
-        UICamera::Tap(at);
-        rt.Frames(2, 0.02f);
-        return hit ? hit->transform()->GetPath() : std::string();
-    };
+    auto fingerAt = [&](engine::Vector2 at) { return uitest::TapAt(at, rt); };
     auto open = [&] {
         Tap(pad->ModelUiControl->OpenAttBtn);
         rt.Frames(1, 0.02f);
