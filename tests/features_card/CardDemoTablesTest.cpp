@@ -119,4 +119,19 @@ TEST_F(CardDemoTables, RowsReadAndTheStandInsCardsAreComplete) {
     EXPECT_GT(card->GetCardFightValue(), 0);
 }
 
+// The shipped abilities count toward the tab their cell sits on: the first tab's cells hold 4101
+// and 4201, so both add to the first tab's total that later abilities ask for.
+TEST_F(CardDemoTables, TheFirstTabsAbilitiesAddToItsTotal) {
+    card->InitData();
+    ASSERT_GE(card->AbilityData.size(), 2u);
+    const auto keys = card->AbilityData.Keys();
+    ASSERT_EQ(keys[0], 4101);
+    ASSERT_EQ(keys[1], 4201);
+    card->SkillData[4101] = 4102;
+    card->SkillData[4201] = 4201;
+    EXPECT_EQ(card->GetTotalSkillLevel(1), 3);
+    for (const auto& [base, rows] : card->AbilityData)
+        EXPECT_TRUE(rows.front()->MINI_TYPE >= 1 && rows.front()->MINI_TYPE <= 3) << "ability " << base << " is on no tab";
+}
+
 }  // namespace

@@ -180,7 +180,9 @@ TEST_F(CardPages, TemplateBindsEveryFieldThePagesRead) {
         const auto& c = *ab->AbilityList[i];
         EXPECT_EQ(c.GetBaseID(), bases[i]);
         EXPECT_TRUE(c.Tog && c.Pro && c.Line && c.ActiveBg && c.Red) << i;
-        EXPECT_EQ(c.Tog->group, 20 + int(i / 2)) << i;
+        // One group for all the ability cells: the panel's tabs and the monster page's maps hold
+        // the other two the page takes.
+        EXPECT_EQ(c.Tog->group, 20) << i;
     }
     EXPECT_EQ(Text(ab->AbilityList[0]->Pro), "0/3");
     // 402 waits for 401 at level 2: grey, with the plain link line.
@@ -379,6 +381,30 @@ TEST_F(CardPages, AbilityPointsShortHideTheButtonWithEveryLineGreen) {
     EXPECT_EQ(ab->_curSelectSkill[2], 405);
     EXPECT_FALSE(Active(ab->CurSkillSp->gameObject()));
     EXPECT_FLOAT_EQ(ab->CurSkillDes->transform()->localPosition().x, -115.0f);
+}
+
+// Picking an ability on any of the three ability tabs leaves the panel's own tab lit, and picks
+// that tab's ability.
+TEST_F(CardPages, PickingAnAbilityKeepsThePanelsTabOn) {
+    Pad_Card* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto* ab = PageOf<Card_PlayerAbility>(pad->Card_PlayerAbility);
+    ASSERT_NE(ab, nullptr);
+    ASSERT_EQ(ab->AbilityList.size(), 6u);
+    ASSERT_FALSE(pad->Toggles.empty());
+    ASSERT_TRUE(pad->Toggles[0]->value()) << "the first page's tab";
+    const int32_t picked[] = {401, 402, 403, 404, 405, 406};
+    for (size_t i = 0; i < ab->AbilityList.size(); ++i) {
+        SCOPED_TRACE(i);
+        const size_t tab = i / 2;
+        ab->RightTogs[tab]->transform()->parent()->gameObject()->GetComponent<UIToggle>()->Set(true, true);
+        rt.Frames(1);
+        ASSERT_EQ(ab->_curPage, int32_t(tab));
+        ab->AbilityList[i]->Tog->Set(true, true);
+        EXPECT_EQ(ab->_curSelectSkill[tab], picked[i]);
+        EXPECT_TRUE(ab->AbilityList[i]->Tog->value());
+        EXPECT_TRUE(pad->Toggles[0]->value()) << "the panel's tab went dark";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <google/protobuf/message.h>
 
 #include "../config_tables/TableFixture.h"
+#include "../ui/FingerTap.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -45,6 +46,7 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -113,6 +115,7 @@ protected:
         Data().InitData();
     }
     void TearDown() override {
+        UICamera::ResetInputState();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         Pad_CardData::BagItems = nullptr;
         Pad_CardData::ItemNum = nullptr;
@@ -183,6 +186,10 @@ protected:
         ASSERT_TRUE(b);
         EventDelegate::Execute(b->onClick);
     }
+    void Fingers() { uitest::ScreenForFingers(uiRoot, ui->UIParent->gameObject()); }
+    std::string FingerAt(engine::Vector2 at) { return uitest::TapAt(at, rt); }
+    std::string FingerOn(const Ref<engine::GameObject>& go) { return uitest::TapOn(go, rt); }
+    static std::string FullPath(const Ref<engine::GameObject>& go) { return go ? go->transform()->GetPath() : "<none>"; }
     static bool Active(const Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     template <class W>
     static bool Active(const Ref<W>& w) {
@@ -561,6 +568,41 @@ TEST_F(CardPanelTest, BreakPanelCountsTheChoiceAndKeepsItAcrossARefill) {
     // Nothing chosen: the start button sends nothing.
     r.OnClickStartBreakBtn();
     EXPECT_EQ(Sent("C_USE_BACKPACK_ITEM").size(), 1u);
+}
+
+// The role page's two pop-ups by finger: a tap on a pop-up's text lands on its body and keeps it
+// open, a tap beside the body closes it (the target list too, which had no way to close).
+TEST_F(CardPanelTest, AFingerKeepsTheBreakAndTargetPopupsOnTheirBodiesAndClosesThemBeside) {
+    Data().UpdataCardLevel("101,1;102,1");
+    Stack(10, kCardItem101, 1);
+    Pad_Card* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Fingers();
+    Card_Role& r = RolePage(*pad, 6);
+    rt.Frames(4, 0.02f);
+    ASSERT_TRUE(r.BreakPanel && r.TargetPanel && r.BreakTip && r.ColTitleLab);
+
+    r.OnClickBreakBtn();
+    ASSERT_TRUE(Active(r.BreakPanel));
+    EXPECT_EQ(FingerOn(r.BreakTip->gameObject()), FullPath(r.BreakPanel) + "/Bg");
+    EXPECT_TRUE(Active(r.BreakPanel)) << "a tap on the tip closed the break pop-up";
+    Ref<engine::Transform> start = r.BreakPanel->transform()->Find("StartBreakBtn");
+    ASSERT_TRUE(start);
+    EXPECT_EQ(UICamera::ObjectAt(UICamera::AimPointOf(start->gameObject())), start->gameObject());
+    EXPECT_EQ(FingerAt(engine::Vector2(20, 20)), FullPath(r.BreakPanel) + "/BreakMask");
+    EXPECT_FALSE(Active(r.BreakPanel));
+
+    Ref<engine::Transform> button = pad->transform()->Find("Pages/Role/Left/TargetBtn");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(FingerOn(button->gameObject()), FullPath(button->gameObject()));
+    ASSERT_TRUE(Active(r.TargetPanel));
+    ASSERT_FALSE(r._target.empty());
+    for (const Ref<engine::GameObject>& text : {r.ColTitleLab->gameObject(), r._target[0].Des->gameObject()}) {
+        EXPECT_EQ(FingerOn(text), FullPath(r.TargetPanel) + "/Bg") << FullPath(text);
+        EXPECT_TRUE(Active(r.TargetPanel)) << "a tap on " << FullPath(text) << " closed the targets";
+    }
+    EXPECT_EQ(FingerAt(engine::Vector2(20, 20)), FullPath(r.TargetPanel) + "/TargetMask");
+    EXPECT_FALSE(Active(r.TargetPanel));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <google/protobuf/message.h>
 
 #include "../config_tables/TableFixture.h"
+#include "../ui/FingerDrag.h"
+#include "../ui/FingerTap.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -42,6 +44,7 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -107,6 +110,7 @@ protected:
         UIToolTipManager::SetInstance(tips);
     }
     void TearDown() override {
+        UICamera::ResetInputState();
         UIToolTipManager::SetInstance(nullptr);
         RewardCell::SetServices(savedServices);
         if (tipsObj) engine::DestroyImmediate(Ref<engine::Object>(tipsObj));
@@ -169,6 +173,10 @@ protected:
         pad.OnChangeLeftToggles();
         UIToggle::current = nullptr;
     }
+    void Fingers() { uitest::ScreenForFingers(uiRoot, ui->UIParent->gameObject()); }
+    std::string FingerAt(engine::Vector2 at) { return uitest::TapAt(at, rt); }
+    std::string FingerOn(const Ref<engine::GameObject>& go) { return uitest::TapOn(go, rt); }
+    static std::string PathOf(const Ref<engine::GameObject>& go) { return go ? go->transform()->GetPath() : "<none>"; }
     static bool Active(const Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     template <class W>
     static bool Active(const Ref<W>& w) {
@@ -553,6 +561,59 @@ TEST_F(GlovePanelTest, HideSwitchesAreStoredPerRoleAndReadBack) {
     EXPECT_FALSE(a->HideSelfEffect->value());
     EXPECT_TRUE(a->HideAllEffect->value());
     engine::Settings::DeleteAll();
+}
+
+// The activation pop-up by finger: a tap on its texts lands on its body (not on the closing mask,
+// nor on the gauntlet picture behind) and keeps it open; its button lies over the body; a tap
+// beside the body, on the mask, closes it.
+TEST_F(GlovePanelTest, AFingerOnTheActivationPopupsBodyKeepsItAndOneBesideItClosesIt) {
+    Pad_Glove* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Fingers();
+    pad->ReturnToActive();
+    Glove_Active& a = *pad->Glove_Active;
+    Stack(1, 7001, 1);
+    EXPECT_EQ(FingerOn(a.ActiveBtns[0]), PathOf(a.ActiveBtns[0]));
+    ASSERT_TRUE(Active(a.ActivePanel));
+    const std::string body = PathOf(a.ActivePanel) + "/Bg";
+    for (const Ref<UILabel>& text : {a.ActiveTitleLab, a.ActiveCostLab, a.ActiveConditions}) {
+        ASSERT_TRUE(text);
+        EXPECT_EQ(FingerOn(text->gameObject()), body) << PathOf(text->gameObject());
+        EXPECT_TRUE(Active(a.ActivePanel)) << "a tap on " << PathOf(text->gameObject()) << " closed the pop-up";
+    }
+    Ref<engine::Transform> button = a.ActivePanel->transform()->Find("JihuoBtn");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(UICamera::ObjectAt(UICamera::AimPointOf(button->gameObject())), button->gameObject());
+    // The lower left corner of the screen lies outside the body, over the close button's row.
+    EXPECT_EQ(FingerAt(engine::Vector2(20, 20)), PathOf(a.ActivePanel) + "/Mask");
+    EXPECT_FALSE(Active(a.ActivePanel));
+    EXPECT_TRUE(sent.empty());
+}
+
+// The forge preview by finger: a drag on a block moves the list, a tap on a block keeps the
+// preview, a tap beside the list closes it.
+TEST_F(GlovePanelTest, AFingerDragsTheForgePreviewByItsBlocksAndClosesItBeside) {
+    Glove1(1, 0, true);
+    Pad_Glove* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Fingers();
+    ChooseTab(*pad, 1);
+    Glove_Forge& f = *pad->Glove_Forge;
+    f.OnClickDetilPanel();
+    rt.Frames(4, 0.02f);
+    ASSERT_TRUE(Active(f.DetailPanel));
+    ASSERT_GE(f._detailList.size(), 5u);
+    const Ref<engine::GameObject> first = f._detailList[0].Go;
+    const uitest::FingerDrag d = uitest::DragUpOn(first, *f.DetailSv->transform(), rt);
+    EXPECT_EQ(d.hit, PathOf(first));
+    EXPECT_TRUE(d.moved) << "the preview list follows the finger";
+    EXPECT_TRUE(Active(f.DetailPanel));
+    f.DetailSv->ResetPosition();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(FingerOn(f._detailList[1].Go), PathOf(f._detailList[1].Go));
+    EXPECT_TRUE(Active(f.DetailPanel)) << "a tap on a block closed the preview";
+    EXPECT_EQ(FingerAt(engine::Vector2(20, 20)), PathOf(f.DetailMask));
+    EXPECT_FALSE(Active(f.DetailPanel));
 }
 
 }  // namespace

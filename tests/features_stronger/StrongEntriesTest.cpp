@@ -211,13 +211,21 @@ TEST_F(StrongEntries, TheListKeepsOneEntryPerIndexAndShowsTheActiveOnesInOrder) 
         EXPECT_EQ(shown[1], tail);
     }
     EXPECT_TRUE(list.CheckCanShow());
+    // Every caller holds the one shown list, rebuilt by each call.
+    const std::vector<std::shared_ptr<IStrong>>& held = list.GetShowList();
+    EXPECT_EQ(&held, &list.GetShowList());
+    mount->Add(E::WASH_MOUNT, true);
+    list.GetShowList();
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[1], mount);
 
     // A feature data object renewed at logout registers its new entry in the dead one's place.
     tail.reset();
     list.AddList(secondTail);
-    ASSERT_EQ(list.GetShowList().size(), 2u);
-    EXPECT_EQ(list.GetShowList()[1], secondTail);
+    ASSERT_EQ(list.GetShowList().size(), 3u);
+    EXPECT_EQ(list.GetShowList()[2], secondTail);
     list.Clear();
+    EXPECT_TRUE(held.empty()) << "the shown list empties with the list";
     EXPECT_EQ(list.Count(), 0u);
     EXPECT_FALSE(list.CheckCanShow());
 }

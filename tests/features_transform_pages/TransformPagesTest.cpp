@@ -25,6 +25,7 @@
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "../ui/FingerDrag.h"
+#include "../ui/FingerTap.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UIScrollView.h"
@@ -523,6 +524,40 @@ TEST_F(TransformPagesTest, ModelViewEquipLabelAndTalentOpeningLevel) {
                                                     UIUtility::GetAttName(2) + "\n");
     Tap(pad->AttPanel->Close);
     EXPECT_FALSE(Active(pad->AttPanel));
+}
+
+// The attribute pop-up by finger: a tap on its texts lands on its body and keeps it open; its
+// close button is reached and drawn over the shared dimming; a tap beside the body closes it.
+TEST_F(TransformPagesTest, AFingerOnTheAttributePopupsBodyKeepsItAndItsCloseButtonIsOnTop) {
+    Pad_Transform* pad = OpenOwned(0);
+    ASSERT_TRUE(pad && pad->AttPanel && pad->SecondObj);
+    uitest::ScreenForFingers(uiRoot, ui->UIParent->gameObject());
+    TransAttPanel& p = *pad->AttPanel;
+    auto fingerAt = [&](engine::Vector2 at) { return uitest::TapAt(at, rt); };
+    auto open = [&] {
+        Tap(pad->ModelUiControl->OpenAttBtn);
+        rt.Frames(1, 0.02f);
+        return p.gameObject()->activeSelf();
+    };
+    ASSERT_TRUE(open());
+    const std::string body = p.transform()->GetPath() + "/Bg";
+    for (const Ref<UILabel>& text : {p.Ttitle, p.CurAttName, p.AllAttValue, p.HelpTip}) {
+        ASSERT_TRUE(text);
+        EXPECT_EQ(fingerAt(UICamera::AimPointOf(text->gameObject())), body) << text->gameObject()->name();
+        EXPECT_TRUE(p.gameObject()->activeSelf()) << "a tap on " << text->gameObject()->name() << " closed it";
+    }
+    Ref<UISprite> close = p.Close ? p.Close->gameObject()->GetComponent<UISprite>() : Ref<UISprite>();
+    Ref<UISprite> dim = pad->SecondObj->GetComponent<UISprite>();
+    ASSERT_TRUE(close && dim);
+    EXPECT_GT(close->depth(), dim->depth()) << "the close button is drawn under the dimming";
+    EXPECT_EQ(fingerAt(UICamera::AimPointOf(p.Close->gameObject())), p.Close->transform()->GetPath());
+    EXPECT_FALSE(p.gameObject()->activeSelf());
+    EXPECT_FALSE(pad->SecondObj->activeSelf());
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(fingerAt(engine::Vector2(20, 20)), p.MaskBtn->transform()->GetPath());
+    EXPECT_FALSE(p.gameObject()->activeSelf());
+    UICamera::ResetInputState();
 }
 
 }  // namespace

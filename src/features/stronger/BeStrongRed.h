@@ -19,9 +19,10 @@ public:
     void AddList(const std::shared_ptr<IStrong>& strongRed);
     // Some listed entry, in registration order, is active.
     bool CheckCanShow();
-    // The active entries, by sort index (lowest first; registration order among equals).
-    std::vector<std::shared_ptr<IStrong>> GetShowList();
-    // Empties the list.
+    // The active entries, by sort index (lowest first; registration order among equals): ShowList,
+    // rebuilt on each call, so every caller holds the same list.
+    const std::vector<std::shared_ptr<IStrong>>& GetShowList();
+    // Empties the list and the shown list.
     void Clear();
     // Living entries listed.
     size_t Count() const;
@@ -35,4 +36,7 @@ public:
     static inline std::function<bool(const std::string& idStr)> CheckStrongLimit;
 
     std::vector<std::weak_ptr<IStrong>> RedList;
+    // What the last GetShowList found active, until the next call, Clear, or (for an entry whose
+    // feature is gone) the next AddList.
+    std::vector<std::shared_ptr<IStrong>> ShowList;
 };

@@ -63,7 +63,8 @@ CORV_TYPE(Card_Role, engine::Behaviour, Field("Parent", &Card_Role::Parent), Fie
           Method("OnClickActiveBtn", &Card_Role::OnClickActiveBtn),
           Method("OnClickUpgradeBtn", &Card_Role::OnClickUpgradeBtn), Method("OnChangeCard", &Card_Role::OnChangeCard),
           Method("OnClickTargetBtn", &Card_Role::OnClickTargetBtn), Method("OnClickBreakBtn", &Card_Role::OnClickBreakBtn),
-          Method("CloseBreakPanel", &Card_Role::CloseBreakPanel), Method("OnClickAccessBtn", &Card_Role::OnClickAccessBtn),
+          Method("CloseBreakPanel", &Card_Role::CloseBreakPanel), Method("CloseTargetPanel", &Card_Role::CloseTargetPanel),
+          Method("OnClickAccessBtn", &Card_Role::OnClickAccessBtn),
           Method("OnClickStartBreakBtn", &Card_Role::OnClickStartBreakBtn),
           Method("OnChangeBreakTog", &Card_Role::OnChangeBreakTog));
 
@@ -443,6 +444,11 @@ void Card_Role::OnClickBreakBtn() {
 void Card_Role::CloseBreakPanel() {
     CORV_HOTFIX_HOOK(void, "__Card_Role__CloseBreakPanel_Void__Delegate", this);
     SetVisible(BreakPanel, false);
+}
+
+void Card_Role::CloseTargetPanel() {
+    CORV_HOTFIX_HOOK(void, "__Card_Role__CloseTargetPanel_Void__Delegate", this);
+    SetVisible(TargetPanel, false);
 }
 
 void Card_Role::OnClickAccessBtn() {

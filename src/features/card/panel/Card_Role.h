@@ -95,6 +95,8 @@ public:
     void OnClickTargetBtn();
     void OnClickBreakBtn();
     void CloseBreakPanel();
+    // The target pop-up's mask: a tap beside the list closes it.
+    void CloseTargetPanel();
     void OnClickAccessBtn();
     void OnClickStartBreakBtn();
     void OnChangeBreakTog();
