@@ -24,6 +24,7 @@ check fails on any other, and on a listed one that no longer shows.
 Usage: check_toggles.py SOURCE_DIR        (the project root)
        check_toggles.py --self-test
 """
+import glob
 import json
 import os
 import re
@@ -81,6 +82,34 @@ def split_functions(text):
             i += 1
         out.setdefault((m.group(1), m.group(2)), []).append(text[m.end():i])
     return out
+
+
+KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype'}
+
+
+def look_helpers(src):
+    """Names of the functions anywhere in the code (a class's, or free) that paint (a picture, a
+    colour, an alpha), or call one that does: a helper a handler hands a toggle to."""
+    bodies = {}
+    for f in glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True):
+        if os.path.relpath(f, src).split(os.sep)[0] in ('uikit', 'engine'):
+            continue
+        t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
+        for m in re.finditer(r'\b(\w+)\s*\(([^;{}()]|\([^()]*\))*\)\s*(?:const\s*)?\{', t):
+            if m.group(1) in KEYWORDS:
+                continue
+            depth, i = 1, m.end()
+            while i < len(t) and depth:
+                depth += {'{': 1, '}': -1}.get(t[i], 0)
+                i += 1
+            bodies.setdefault(m.group(1), []).append(t[m.end():i])
+    # Showing or hiding is too common a helper to stand for a look: a picture, a colour, an alpha.
+    paint = LOOK.replace(r'|SetActive\s*\()', ')')
+    direct = {n for n, bs in bodies.items() if any(re.search(paint, b) for b in bs)}
+    if not direct:
+        return set()
+    return direct | {n for n, bs in bodies.items()
+                     if any(re.search(r'\b(?:' + '|'.join(map(re.escape, direct)) + r')\s*\(', b) for b in bs)}
 
 
 def read_classes(src):
@@ -142,7 +171,7 @@ def member_re(member, indices):
                       + r')\s*\])\d+\s*\])')
 
 
-def code_shows(bodies, below_members, at_members, names, own=False):
+def code_shows(bodies, below_members, at_members, names, own=False, helpers=frozenset()):
     """A body sets a look on an object of the toggle: the toggle itself (a picture, a colour or an
     alpha) or an object below it (a member pointing there, a child looked up by name: also shown
     or hidden). A value read in the call's arguments is no look of it; nor is hiding the toggle."""
@@ -165,6 +194,17 @@ def code_shows(bodies, below_members, at_members, names, own=False):
             if any(r.search(chain) for r in mine) and any(r.search(chain) for r in child):
                 return True
             if not look.group(0).startswith('SetActive') and any(r.search(chain) for r in mine):
+                return True
+        # The toggle handed to a helper that sets a look: ExtensionMethods::SetTopToggleTextColor(Tabs).
+        for call in re.finditer(r'\b(\w+)\s*\(', b):
+            if call.group(1) not in helpers:
+                continue
+            depth, i = 1, call.end()
+            while i < len(b) and depth:
+                depth += {'(': 1, ')': -1}.get(b[i], 0)
+                i += 1
+            args = b[call.end():i - 1]
+            if any(r.search(args) for r in below + mine):
                 return True
     return False
 
@@ -190,6 +230,7 @@ def subtree_names(node, top=True):
 
 def judge(root):
     by_field, methods = read_classes(os.path.join(root, 'src'))
+    helpers = look_helpers(os.path.join(root, 'src'))
     found = []
     for path in cd.templates_of(root):
         doc = cd.load_json(path)
@@ -208,13 +249,14 @@ def judge(root):
                     own = next(iter(cd.refs(f.get('toggle'))), p)
                     toggled.setdefault(own, []).append(f)
         for where, node, f in toggles(doc):
-            if shows(root, by_path, where, node, f, toggled.get(where, []), comps, classes, by_field, methods):
+            if shows(root, by_path, where, node, f, toggled.get(where, []), comps, classes, by_field, methods,
+                     helpers):
                 continue
             found.append(f'{rel} | {where} | a toggle whose state shows nowhere')
     return found
 
 
-def shows(root, by_path, where, node, f, toggled, comps, classes, by_field, methods):
+def shows(root, by_path, where, node, f, toggled, comps, classes, by_field, methods, helpers):
     # sprite: the active sprite draws.
     for r in cd.refs(f.get('activeSprite')):
         target = by_path.get(r)
@@ -253,7 +295,7 @@ def shows(root, by_path, where, node, f, toggled, comps, classes, by_field, meth
                             else:
                                 into[member] = None
         own = any(c.get('type') == cls for c in cd.comps(node))
-        if code_shows(handlers(methods[cls], named), under, at, names, own):
+        if code_shows(handlers(methods[cls], named), under, at, names, own, helpers):
             return True
     return False
 
@@ -301,7 +343,7 @@ def self_test():
         bind = (lambda p: {'activeSprite': {'ref': p, 'component': 'UISprite'}}) if mended else (lambda p: {})
         on_look = [1, 1, 0, 1] if mended else None
         return {'root': {'name': 'Pad_Test', 'components': [{'type': 'Pad_Test', 'fields': {
-            'Tabs': [{'ref': 'Tabs/Code'}]}}], 'children': [
+            'Tabs': [{'ref': 'Tabs/Code'}], 'Helped': {'ref': 'Tabs/Help'}}}], 'children': [
             {'name': 'Tabs', 'components': [], 'children': [
                 # A bare tab: no active sprite, nothing else.
                 sprite('Bare', toggle={'group': 1}, kids=[label('Label', '背包')]),
@@ -321,21 +363,27 @@ def self_test():
                 sprite('Code', toggle={'group': 3, 'onChange': [{'target': {'ref': '', 'component': 'Pad_Test'},
                                                                   'method': 'OnTab'}]},
                        kids=[sprite('Light', '选中')]),
+                # A tab its page hands to a helper that colours its caption (unmended: one that
+                # only shows it).
+                sprite('Help', toggle={'group': 3}, kids=[label('Label', '任务')]),
                 # Passing forms: a bound tick, a tween.
                 sprite('Tick', toggle={'activeSprite': {'ref': 'Tabs/Tick/Mark'}}, kids=[sprite('Mark', '勾选')]),
                 sprite('Tween', toggle={}, extra=[{'type': 'UIPlayTween', 'fields': {}}])]},
             {'name': 'Page', 'components': []}]}}
 
     atlas_doc = {'sprites': [{'name': n} for n in ('tab', '选中', '勾选')]}
-    code = {False: 'CORV_TYPE(Pad_Test, engine::Behaviour, Field("Tabs", &Pad_Test::Tabs));\n'
+    fields = 'CORV_TYPE(Pad_Test, engine::Behaviour, Field("Tabs", &Pad_Test::Tabs), Field("Helped", &Pad_Test::Helped));\n'
+    code = {False: fields + 'void Paint(UIToggle* t) { t->gameObject()->SetActive(true); }\n'
+                   'void Pad_Test::OnHelp() { if (Helped->value()) Paint(Helped); }\n'
                    'void Pad_Test::OnTab() { UIToggle* t = UIToggle::current; page->SetActive(t->value());\n'
                    '  if (t->gameObject()->name() == "Code") page->SetActive(true);\n'
                    '  Tabs[0]->gameObject()->SetActive(false); }\n',
-            True: 'CORV_TYPE(Pad_Test, engine::Behaviour, Field("Tabs", &Pad_Test::Tabs));\n'
+            True: fields + 'void Paint(UIToggle* t) { Caption(t)->color = t->value() ? kOn : kOff; }\n'
+                  'void Pad_Test::OnHelp() { if (Helped->value()) Paint(Helped); }\n'
                   'void Pad_Test::OnTab() { page->SetActive(true); Light(); }\n'
                   'void Pad_Test::Light() { Tabs[0]->transform()->Find("Light")->gameObject()->SetActive(on); }\n'}
     t = 'src/game/ui/Pad_Test.json'
-    want = [f'{t} | Tabs/{n} | a toggle whose state shows nowhere' for n in ('Bare', 'Empty', 'Switch', 'Twin', 'Code')]
+    want = [f'{t} | Tabs/{n} | a toggle whose state shows nowhere' for n in ('Bare', 'Empty', 'Switch', 'Twin', 'Code', 'Help')]
     for mended in (False, True):
         with tempfile.TemporaryDirectory() as d:
             os.makedirs(os.path.join(d, 'src/game/ui'))
