@@ -88,9 +88,9 @@ KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'declty
 
 
 def look_helpers(src):
-    """Names of the functions anywhere in the code (a class's, or free) that paint (a picture, a
-    colour, an alpha), or call one that does: a helper a handler hands a toggle to."""
-    bodies = {}
+    """Names of the functions anywhere in the code (a class's, or free) that take toggles and paint
+    (a picture, a colour, an alpha), or call one that does: a helper a handler hands a toggle to."""
+    bodies, takes = {}, set()
     for f in glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True):
         if os.path.relpath(f, src).split(os.sep)[0] in ('uikit', 'engine'):
             continue
@@ -103,13 +103,16 @@ def look_helpers(src):
                 depth += {'{': 1, '}': -1}.get(t[i], 0)
                 i += 1
             bodies.setdefault(m.group(1), []).append(t[m.end():i])
+            if re.search(r'Toggle', m.group(0)[len(m.group(1)):]):
+                takes.add(m.group(1))
     # Showing or hiding is too common a helper to stand for a look: a picture, a colour, an alpha.
     paint = LOOK.replace(r'|SetActive\s*\()', ')')
     direct = {n for n, bs in bodies.items() if any(re.search(paint, b) for b in bs)}
     if not direct:
         return set()
-    return direct | {n for n, bs in bodies.items()
-                     if any(re.search(r'\b(?:' + '|'.join(map(re.escape, direct)) + r')\s*\(', b) for b in bs)}
+    # Only a helper that takes toggles: a caption setter that paints something else is no look of one.
+    return takes & (direct | {n for n, bs in bodies.items()
+                              if any(re.search(r'\b(?:' + '|'.join(map(re.escape, direct)) + r')\s*\(', b) for b in bs)})
 
 
 def read_classes(src):
@@ -374,6 +377,8 @@ def self_test():
     atlas_doc = {'sprites': [{'name': n} for n in ('tab', '选中', '勾选')]}
     fields = 'CORV_TYPE(Pad_Test, engine::Behaviour, Field("Tabs", &Pad_Test::Tabs), Field("Helped", &Pad_Test::Helped));\n'
     code = {False: fields + 'void Paint(UIToggle* t) { t->gameObject()->SetActive(true); }\n'
+                   'void Pad_Test::Caption(UILabel* l) { l->color = kOn; }\n'
+                   'void Pad_Test::OnName() { if (Helped->value()) Caption(Helped->Find("Label")); }\n'
                    'void Pad_Test::OnHelp() { if (Helped->value()) Paint(Helped); }\n'
                    'void Pad_Test::OnTab() { UIToggle* t = UIToggle::current; page->SetActive(t->value());\n'
                    '  if (t->gameObject()->name() == "Code") page->SetActive(true);\n'
