@@ -167,6 +167,28 @@ TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
     ASSERT_NE(media, std::string::npos);
     EXPECT_NE(err.find("GetImagePath4", media), std::string::npos);
     EXPECT_NE(err.find("OnActivityResult6", media), std::string::npos);
+    // A finger on a tab lights its chosen look and puts out the one before; a ticked switch shows
+    // its tick (the panel opens on the basic tab; then auto-play with offline selling ticked; then
+    // the notice-push tab).
+    auto lit = [](const std::string& screen, const std::string& toggle, const std::string& look,
+                  const std::string& picture) {
+        const std::string panel = e2e::Node(screen, "SettingPanel");
+        return e2e::DrawsFrom(e2e::Node(e2e::Node(panel, toggle), look), picture, "Pad_SystemSet_Atlas");
+    };
+    EXPECT_TRUE(lit(screens[0], "Base", "Select", "select")) << screens[0];
+    EXPECT_FALSE(lit(screens[0], "Guaji", "Select", "select")) << screens[0];
+    EXPECT_TRUE(lit(screens[1], "Guaji", "Select", "select")) << screens[1];
+    EXPECT_FALSE(lit(screens[1], "Base", "Select", "select")) << screens[1];
+    EXPECT_TRUE(lit(screens[1], "offlineAutoSell", "Checkmark", "勾选")) << screens[1];
+    // Every switch of the page shows its tick exactly while it is on.
+    for (const char* name : {"AutoGuaji", "AutoSell", "autoHp", "autoRespawn", "offlineAutoSell"}) {
+        const std::string own = e2e::Node(e2e::Node(screens[1], "SettingPanel"), name);
+        ASSERT_FALSE(own.empty()) << name << "\n" << screens[1];
+        EXPECT_EQ(lit(screens[1], name, "Checkmark", "勾选"), own.find("- toggle on") != std::string::npos)
+            << name << "\n" << own;
+    }
+    EXPECT_TRUE(lit(screens[2], "NoticePush", "Select", "select")) << screens[2];
+    EXPECT_FALSE(lit(screens[2], "Guaji", "Select", "select")) << screens[2];
     // The notice-push tab lists the resource server's notices, each switched on while untouched.
     for (const char* text : {"每日活动", "\"每日\"", "\"20:0:0\"", "世界首领", "\"周一,三\"", "\"12:30:0\""})
         EXPECT_NE(screens[2].find(text), std::string::npos) << text << "\n" << screens[2];

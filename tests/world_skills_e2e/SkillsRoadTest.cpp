@@ -316,6 +316,13 @@ TEST_F(TalentsRoad, EachTalentLevelTakesAPointTheServerRefusesOneWithoutAndTheRe
     const auto screens = Screens(out);
     ASSERT_GE(screens.size(), 5u) << out;
     const auto left = [&](size_t i) { return e2e::Node(e2e::Node(screens[i], "Talent"), "LeftPoint"); };
+    // The tapped talent tab shows its chosen look; the skills tab it left shows none.
+    const auto chosen = [&](const std::string& tab) {
+        return e2e::DrawsFrom(e2e::Node(e2e::Node(e2e::Node(screens[0], "Tabs"), tab), "Select"), "select",
+                              "Pad_NewSkill_Atlas");
+    };
+    EXPECT_TRUE(chosen("TalentTog")) << e2e::Node(screens[0], "Tabs");
+    EXPECT_FALSE(chosen("NormalTog")) << e2e::Node(screens[0], "Tabs");
     EXPECT_NE(left(0).find(": 2\""), std::string::npos) << left(0);
     EXPECT_NE(left(1).find(": 0\""), std::string::npos) << left(1);
     EXPECT_NE(e2e::Node(screens[2], "ToolPopTip").find("天赋点不足"), std::string::npos) << screens[2];
