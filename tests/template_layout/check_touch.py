@@ -159,9 +159,10 @@ def hit(popup, x, y, nodes=None):
     return best[1] if best else None
 
 
-def hit_with(popup, control, x, y):
-    """What a finger at (x, y) meets once control and the objects above it show."""
-    lineage = {control.path}
+def hit_with(popup, control, x, y, masks=()):
+    """What a finger at (x, y) meets once control and the objects above it show (and the masks
+    the code shows with the pop-up)."""
+    lineage = {control.path} | {m.path for m in masks}
     cur = control.path
     while '/' in cur:
         cur = cur.rsplit('/', 1)[0]
@@ -185,19 +186,81 @@ def ancestors(popup, n):
     return chain
 
 
-def is_mask(n):
+def is_mask(n, tapped=frozenset()):
+    """A collider as large as the screen that takes a tap: its template's button or listener, or
+    one the code gives it (a bound field or a child it finds by name, then UIEventListener::Get).
+    A tip drawn on such a collider itself (its content below it) closes on a tap anywhere: it
+    masks nothing of its parent."""
     r = n.collider()
-    if r is None or r[2] - r[0] < SCREEN[0] or r[3] - r[1] < SCREEN[1]:
+    if r is None or n.kids or r[2] - r[0] < SCREEN[0] or r[3] - r[1] < SCREEN[1]:
         return False
-    return bool(types(n.raw) & TAPPABLE)
+    return bool(types(n.raw) & TAPPABLE) or n.path in tapped or n.raw.get('name') in tapped
 
 
 def is_body(n):
-    if not types(n.raw) & BODY_TYPES or is_mask(n):
+    """What a pop-up shows its content on and may hold a finger with: a picture, or an invisible
+    widget sized like one."""
+    if not types(n.raw) & (BODY_TYPES | {'UIWidget'}) or types(n.raw) & TAPPABLE or is_mask(n):
         return False
     r = n.widget_rect()
     w, h = r[2] - r[0], r[3] - r[1]
     return w >= BODY_MIN[0] and h >= BODY_MIN[1] and (w < SCREEN[0] or h < SCREEN[1])
+
+
+def is_over(n):
+    """A dialog the code opens over the screen without a mask: a panel of its own (not a scroll
+    view's clip, not the page itself) that starts hidden and shows its content on one body."""
+    t = types(n.raw)
+    if 'UIPanel' not in t or 'UIScrollView' in t or not n.off or not n.path:
+        return False
+    nodes = [k for k in shown_below(n) if widget(k.raw) is not None]
+    for b in nodes:
+        if not is_body(b):
+            continue
+        r = b.widget_rect()
+        if all(r[0] - 40 <= x <= r[2] + 40 and r[1] - 40 <= y <= r[3] + 40
+               for x, y in ((lambda q: ((q[0] + q[2]) / 2, (q[1] + q[3]) / 2))(k.widget_rect()) for k in nodes)):
+            return True
+    return False
+
+
+def shown_below(n):
+    """What shows with n once the code shows it."""
+    yield n
+    for k in n.kids:
+        if not k.off:
+            yield from shown_below(k)
+
+
+def content(popup, masks, inner):
+    """The widgets a pop-up shows its content with, shown now or later by its code: every
+    picture, label and grid cell below it, not its masks nor what a pop-up inside it holds."""
+    out = [popup]
+
+    def walk(n):
+        for k in n.kids:
+            if k in masks or k in inner:
+                continue
+            out.append(k)
+            walk(k)
+    walk(popup)
+    return out
+
+
+def spots(popup, nodes):
+    """(node, x, y) a finger may put on each widget that is not a control, and the middle of all
+    of them: the extent of what the pop-up shows."""
+    got, box = [], None
+    for n in nodes:
+        if widget(n.raw) is None or types(n.raw) & TAPPABLE:
+            continue
+        r = n.widget_rect()
+        if r[2] - r[0] <= 0 or r[3] - r[1] <= 0 or (r[2] - r[0] >= SCREEN[0] and r[3] - r[1] >= SCREEN[1]):
+            continue
+        got.append((n, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2))
+        if n is popup or not any(a.off for a in (n,) + n.chain if a is not popup and a not in popup.chain):
+            box = r if box is None else (min(box[0], r[0]), min(box[1], r[1]), max(box[2], r[2]), max(box[3], r[3]))
+    return got, box
 
 
 def within(inner, outer):
@@ -209,32 +272,75 @@ def within(inner, outer):
     return outer == ''
 
 
-def judge_popups(rel, doc):
-    """Faults of kinds inside and shadow in one template."""
+def tapped_nodes(doc, drive, names):
+    """Paths of the nodes the code gives a tap (its bound fields), and the names it finds to."""
+    got = set(names)
+    for path, raw in cd.nodes(doc):
+        for c in comps(raw):
+            for jf in (drive.get(c.get('type')) or {}).get('tap', ()):
+                got.update(cd.refs((c.get('fields') or {}).get(jf)))
+    return got
+
+
+def chain_up(node, up=()):
+    node.chain = up
+    for k in node.kids:
+        chain_up(k, up + (node,))
+
+
+def report_spots(rel, popup, masks, body, kind, bad):
+    """One line a pop-up and mask: the first widget a finger meets the wrong thing on."""
+    found = []
+    for mask in dict.fromkeys(m for _, m in bad):
+        where = [n for n, m in bad if m is mask]
+        more = f' (and {len(where) - 1} more)' if len(where) > 1 else ''
+        name = where[0].path if where[0] is not popup or widget(popup.raw) else (popup.path or popup.raw.get('name', '')) + ' (its middle)'
+        found.append(f'{rel} | {kind}: {name}{more}' + (f' under {mask.path}' if mask is not None else ''))
+    return found
+
+
+def judge_popups(rel, doc, tapped=frozenset()):
+    """Faults of kinds inside, shadow, covered and through in one template."""
     found = []
     root = doc.get('root') if isinstance(doc, dict) else None
     if not isinstance(root, dict):
         return found
-    for popup in place(root, '').walk():
-        masks = [k for k in popup.kids if not k.off and is_mask(k)]
-        if not masks:
-            continue
-        bodies = [k for k in popup.kids if not k.off and is_body(k)]
-        for body in bodies:
-            r = body.widget_rect()
-            got = hit(popup, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2)
-            if got in masks:
-                found.append(f'{rel} | a tap inside a pop-up meets its mask: {body.path} under {got.path}')
+    top = place(root, '')
+    chain_up(top)
+    every = list(top.walk())
+    # A mask the code shows with its pop-up counts hidden too.
+    masks_of = {id(p): [k for k in p.kids if is_mask(k, tapped)] for p in every}
+    popups = [p for p in every if masks_of[id(p)] or is_over(p)]
+    for popup in popups:
+        masks = masks_of[id(popup)]
+        inner = {p for p in popups if p is not popup and p.path.startswith(popup.path + '/' if popup.path else '')}
+        nodes = content(popup, set(masks), inner)
+        points, box = spots(popup, nodes)
+        # The middle of what it shows, when no widget of it tells already.
+        middle = [(popup, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)] if box else []
+        bad = []
+        for n, x, y in points + middle:
+            if n is popup and bad and (x, y) == middle[0][1:]:
+                break
+            got = hit_with(popup, n, x, y, masks)
+            if masks and got in masks:
+                bad.append((n, got))
+            elif not masks and got is None:
+                bad.append((n, None))
+        if masks:
+            found += report_spots(rel, popup, masks, box, 'a tap inside a pop-up meets its mask', bad)
+        else:
+            found += report_spots(rel, popup, masks, box, 'a tap on a pop-up goes through to what lies behind', bad)
         # A control of the pop-up (shown, or shown later by its code) takes the finger on it, not the mask.
         for n in popup.walk():
             if n is popup or n in masks or n.collider() is None or not types(n.raw) & TAPPABLE:
                 continue
             c = n.collider()
-            got = hit_with(popup, n, (c[0] + c[2]) / 2, (c[1] + c[3]) / 2)
+            got = hit_with(popup, n, (c[0] + c[2]) / 2, (c[1] + c[3]) / 2, masks)
             if got in masks:
                 found.append(f'{rel} | a control of a pop-up under its mask: {n.path} under {got.path}')
         # What holds a finger without taking it (a body's collider) must not lie over a control.
-        holders = [b for b in bodies if b.collider()]
+        holders = [b for b in nodes if is_body(b) and b.collider() and b.path not in tapped]
         if not holders:
             continue
         for n in shown(popup):
@@ -389,17 +495,28 @@ def read_answered(path):
     return out
 
 
+# A child the code looks up by name and then gives a tap: UIEventListener::Get on what it found.
+FOUND_TAPPED = re.compile(r'Find\w*\s*\((?:[^;()]|\([^;()]*\))*?"([\w/]+)"\s*\)(?:(?!;\s*\}\s*\n\s*\n)[^"]){0,300}?'
+                          r'UIEventListener::Get\s*\(')
+
+
+def found_tapped(code):
+    return {m.group(1).rsplit('/', 1)[-1] for texts in code.values() for t in set(texts)
+            for m in FOUND_TAPPED.finditer(t)}
+
+
 def judge(root, answered):
     fields, code = cd.read_code(os.path.join(root, 'src'))
     resized = resized_fields(fields, code)
     refitted = refitted_fields(fields, code)
+    drive, names = cd.driven(fields, code), found_tapped(code)
     found = []
     for path in cd.templates_of(root):
         doc = cd.load_json(path)
         if doc is None:
             continue
         rel = os.path.relpath(path, root)
-        for f in judge_popups(rel, doc):
+        for f in judge_popups(rel, doc, tapped_nodes(doc, drive, names)):
             mask = f.rsplit(' under ', 1)[-1]
             if 'meets its mask' in f and (rel, mask) in answered:
                 continue
