@@ -3,14 +3,19 @@
 camera finds it: the collider under the point with the highest depth (its widget's, or the
 highest below it), the later one on a tie.
 
-  inside  a pop-up under a screen-wide mask that closes it (a collider as large as the screen,
-          a button or a tap on it) keeps a tap inside its body: a tap at the centre of the body
-          (a sprite or texture beside the mask, smaller than the screen) meets something of the
-          pop-up, never the mask
+  inside  a pop-up under a screen-wide mask that closes it (a collider as large as the screen
+          with a button or listener, or one the code gives a tap: a bound field or a child it finds
+          by name, then UIEventListener::Get; a mask that starts hidden is shown by its code with
+          the pop-up) keeps a tap inside its body: its body is all it shows, now or when its code
+          shows it (pictures, labels, grids and their cells), and a tap on each of them and at
+          the middle of them all meets something of the pop-up, never the mask
+  through a dialog opened over the screen without a mask (a panel of its own that starts hidden,
+          its content on one body) takes a tap on its body: a tap on each of its widgets meets a
+          collider of its own, never what lies behind it
   shadow  the body's collider lies under the controls of its pop-up: a tap at a control meets
           that control (or what lies inside it), not a collider that only holds the finger
   covered a control of a pop-up under such a mask (a collider and a button or listener), shown
-          or shown later by its code, takes a tap at it: the mask lies below it
+          or shown later by its code, takes a tap at it: the mask (shown with it) lies below it
   follow  a widget the code resizes (SetDimensions, SetWidth, SetHeight) whose object carries a
           collider lets the collider follow it: autoResizeBoxCollider, or the code refits it
           (ResizeCollider) elsewhere than where the object comes alive, or sizes it only to the
@@ -551,7 +556,8 @@ def self_test():
     code = '''
 CORV_TYPE(Guide, engine::Behaviour, Field("Hole", &Guide::Hole), Field("Fitted", &Guide::Fitted),
           Field("Row", &Guide::Row), Field("Fixed", &Guide::Fixed), Field("Text", &Guide::Text),
-          Field("Lines", &Guide::Lines), Field("Tip", &Guide::Tip), Field("Added", &Guide::Added));
+          Field("Lines", &Guide::Lines), Field("Tip", &Guide::Tip), Field("Added", &Guide::Added),
+          Field("Shade", &Guide::Shade));
 void Guide::Show(int w, int h) {
     Hole->SetDimensions(w, h);
     Fixed->SetDimensions(40, 30);
@@ -573,6 +579,11 @@ void Guide::SetText(const std::string& t) {
     UITools::UpdateWidgetCollider(Tip);
     UITools::AddWidgetCollider(Added);
     UITools::UpdateWidgetCollider(Added);
+}
+void Guide::Open() {
+    if (Ref<engine::GameObject> mask = Extensions::FindChildByName(gameObject(), "CodeMask"))
+        UIEventListener::Get(mask)->onClick = [this](Ref<engine::GameObject>) { Close(); };
+    UIEventListener::Get(Shade)->onClick = [this](Ref<engine::GameObject>) { Close(); };
 }
 CORV_TYPE(GuideRow, engine::Behaviour, Field("Label", &GuideRow::Label));
 void GuideRow::SetData(int h) {
@@ -600,6 +611,40 @@ void GuideRow::SetData(int h) {
         # Answered: its Part closes it on any tap.
         anywhere = {'name': 'Anywhere', 'components': [], 'children': [
             sprite('Bg', 600, 400, 10), sprite('Mask', 1280, 720, 16, collider=True, button=True)]}
+        label = lambda name, w, h, depth, pos: {'name': name, 'position': pos, 'components': [
+            {'type': 'UILabel', 'fields': {'mWidth': w, 'mHeight': h, 'mDepth': depth}}]}
+        # A pop-up with no picture under its content: its labels and grid are its body.
+        labels = {'name': 'Labels', 'components': [], 'children': [
+            sprite('Mask', 1280, 720, 5, collider=True, button=True),
+            label('Title', 300, 30, 12, [0, 150, 0]), label('Cost', 300, 30, 12, [0, 60, 0]),
+            {'name': 'Grid', 'components': [{'type': 'UIGrid', 'fields': {}}], 'children': [
+                sprite('Cell', 80, 80, 12, pos=[-40, 0, 0])]},
+            sprite('Go', 160, 56, 8, pos=[0, -150, 0], collider=True, button=True)] +
+            ([{'name': 'Block', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 500, 'mHeight': 360, 'mDepth': 6}},
+                                               {'type': 'BoxCollider', 'fields': {'size': [500, 360, 0]}}]}]
+             if mended else [])}
+        # Masks that take their tap from the code: a child found by name, a bound field.
+        coded = {'name': 'Coded', 'components': [], 'children': [
+            sprite('CodeMask', 1280, 720, 5, collider=True), sprite('Bg', 600, 400, 10, collider=mended)]}
+        bound = {'name': 'Bound', 'components': [], 'children': [
+            {'name': 'Shade', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 1280, 'mHeight': 720}},
+                                             {'type': 'BoxCollider', 'fields': {'size': [1280, 720, 1]}}]},
+            sprite('Bg', 600, 400, 1, collider=mended)]}
+        # A dialog over the screen with no mask: a tap on its body must not reach the page behind.
+        dialog = {'name': 'Dialog', 'active': False, 'components': [{'type': 'UIPanel', 'fields': {'mDepth': 170}}],
+                  'children': [sprite('Bg', 560, 280, 1, collider=mended),
+                               label('Text', 500, 100, 3, [0, 30, 0]),
+                               sprite('Agree', 160, 48, 4, pos=[100, -100, 0], collider=True, button=True)]}
+        # A window its code shows later over the picker's screen-wide close area.
+        later = {'name': 'Later', 'components': [], 'children': [
+            sprite('Close', 1280, 720, 1, collider=True, button=True),
+            dict(sprite('Window', 260, 150, 3, collider=mended), active=False,
+                 children=[label('Name', 220, 30, 4, [0, 45, 0])])]}
+        # A mask the code shows with its pop-up, over the pop-up's own close button.
+        shown_later = {'name': 'Att', 'components': [], 'children': [
+            dict(sprite('BgObj', 1280, 720, 30 if not mended else 5, collider=True, button=True), active=False),
+            sprite('Frame', 600, 400, 10, collider=True),
+            sprite('Close', 50, 50, 15, pos=[260, 180, 0], collider=True, button=True)]}
         cells = [{'name': 'Cell0', 'components': [{'type': 'GuiBagItem', 'fields': {}}, {'type': 'BoxCollider'}]},
                  {'name': 'Cell1', 'components': [{'type': 'GuiBagItem', 'fields': {}}] +
                   ([{'type': 'BoxCollider'}] if mended else [])},
@@ -640,8 +685,10 @@ void GuideRow::SetData(int h) {
             'Hole': {'ref': 'Hole', 'component': 'UIWidget'}, 'Fitted': {'ref': 'Fitted', 'component': 'UIWidget'},
             'Row': {'ref': 'Row', 'component': 'UILabel'}, 'Fixed': {'ref': 'Fixed', 'component': 'UIWidget'},
             'Text': {'ref': 'Text', 'component': 'UILabel'}, 'Lines': [{'ref': 'Line0', 'component': 'UILabel'}],
-            'Tip': {'ref': 'Tip'}, 'Added': {'ref': 'Added', 'component': 'UILabel'}}}],
-            'children': [popup, other, covered, anywhere] + cells + guide + refit + offset}}
+            'Tip': {'ref': 'Tip'}, 'Added': {'ref': 'Added', 'component': 'UILabel'},
+            'Shade': {'ref': 'Bound/Shade'}}}],
+            'children': [popup, other, covered, anywhere, labels, coded, bound, dialog, later, shown_later] +
+            cells + guide + refit + offset}}
 
     t = 'src/game/ui/Pad_Test.json'
     answered = {(t, 'Anywhere/Mask')}
@@ -651,6 +698,13 @@ void GuideRow::SetData(int h) {
         f'{t} | a tap inside a pop-up meets its mask: Covered/Bg under Covered/Mask',
         f'{t} | a control of a pop-up under its mask: Covered/Close under Covered/Mask',
         f'{t} | a control of a pop-up under its mask: Covered/Full/Take under Covered/Mask',
+        f'{t} | a tap inside a pop-up meets its mask: Labels/Title (and 2 more) under Labels/Mask',
+        f'{t} | a tap inside a pop-up meets its mask: Coded/Bg under Coded/CodeMask',
+        f'{t} | a tap inside a pop-up meets its mask: Bound/Bg under Bound/Shade',
+        f'{t} | a tap on a pop-up goes through to what lies behind: Dialog/Bg (and 1 more)',
+        f'{t} | a tap inside a pop-up meets its mask: Later/Window (and 1 more) under Later/Close',
+        f'{t} | a tap inside a pop-up meets its mask: Att/Frame under Att/BgObj',
+        f'{t} | a control of a pop-up under its mask: Att/Close under Att/BgObj',
         f'{t} | an item cell without a collider: Cell1',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Hole -> Hole',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Row -> Row',
