@@ -218,7 +218,7 @@ def is_over(n):
     t = types(n.raw)
     if 'UIPanel' not in t or 'UIScrollView' in t or not n.off or not n.path:
         return False
-    nodes = [k for k in shown_below(n) if widget(k.raw) is not None]
+    nodes = [k for k in shown(n) if widget(k.raw) is not None]
     for b in nodes:
         if not is_body(b):
             continue
@@ -227,14 +227,6 @@ def is_over(n):
                for x, y in ((lambda q: ((q[0] + q[2]) / 2, (q[1] + q[3]) / 2))(k.widget_rect()) for k in nodes)):
             return True
     return False
-
-
-def shown_below(n):
-    """What shows with n once the code shows it."""
-    yield n
-    for k in n.kids:
-        if not k.off:
-            yield from shown_below(k)
 
 
 def content(popup, masks, inner):
