@@ -305,8 +305,9 @@ def judge_popups(rel, doc, tapped=frozenset()):
     top = place(root, '')
     chain_up(top)
     every = list(top.walk())
-    # A mask the code shows with its pop-up counts hidden too.
-    masks_of = {id(p): [k for k in p.kids if is_mask(k, tapped)] for p in every}
+    # A mask that starts hidden in a pop-up that starts hidden is shown by the code with it; one
+    # hidden under what shows already is the code's to show later, with whatever it covers then.
+    masks_of = {id(p): [k for k in p.kids if is_mask(k, tapped) and (not k.off or p.off)] for p in every}
     popups = [p for p in every if masks_of[id(p)] or is_over(p)]
     for popup in popups:
         masks = masks_of[id(popup)]
@@ -633,7 +634,7 @@ void GuideRow::SetData(int h) {
             dict(sprite('Window', 260, 150, 3, collider=mended), active=False,
                  children=[label('Name', 220, 30, 4, [0, 45, 0])])]}
         # A mask the code shows with its pop-up, over the pop-up's own close button.
-        shown_later = {'name': 'Att', 'components': [], 'children': [
+        shown_later = {'name': 'Att', 'active': False, 'components': [], 'children': [
             dict(sprite('BgObj', 1280, 720, 30 if not mended else 5, collider=True, button=True), active=False),
             sprite('Frame', 600, 400, 10, collider=True),
             sprite('Close', 50, 50, 15, pos=[260, 180, 0], collider=True, button=True)]}
