@@ -105,19 +105,23 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
     EXPECT_EQ(tidy[0], (std::vector<uint8_t>{0x08, 0x01}));
 }
 
-// The purchase tip's count takes a finger: its tap opens the number keypad over the tip, the keys
-// set the count within the cells offered, and the purchase asks for that many.
+// The purchase tip's count takes a finger: its tap opens the number keypad over the tip, a finger
+// between its keys meets its body (not the mask around it, which closes it) and changes nothing,
+// the keys set the count within the cells offered, and the purchase asks for that many.
 TEST_F(BagPageRoad, TheCellPurchaseCountOpensTheKeypadAndBuysTheCountTyped) {
     std::string out, err;
     ASSERT_EQ(RunClient("bag_cell_keypad.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << out;
+    ASSERT_GE(screens.size(), 3u) << out;
     const std::string keypad = Node(screens[0], "ToolNumKeyBoard");
     ASSERT_FALSE(keypad.empty()) << "the count's tap opens the keypad\n" << screens[0];
     EXPECT_FALSE(Node(keypad, "2").empty()) << keypad;
     EXPECT_FALSE(Node(screens[0], "ToolOpenBox").empty()) << "the tip stays under the keypad\n" << screens[0];
-    const std::string tip = Node(screens[1], "ToolOpenBox");
-    EXPECT_TRUE(Node(screens[1], "ToolNumKeyBoard").empty()) << "confirmed, the keypad closes\n" << screens[1];
+    EXPECT_EQ(Node(screens[1], "ToolNumKeyBoard"), keypad) << "a finger between the keys keeps it as it was\n"
+                                                           << screens[1];
+    EXPECT_FALSE(Node(screens[1], "ToolOpenBox").empty()) << screens[1];
+    const std::string tip = Node(screens[2], "ToolOpenBox");
+    EXPECT_TRUE(Node(screens[2], "ToolNumKeyBoard").empty()) << "confirmed, the keypad closes\n" << screens[2];
     EXPECT_NE(Node(tip, "Input").find("label \"2\""), std::string::npos) << tip;
     const auto buy = Payloads(BagSession::kOpenBackPackGrid);
     ASSERT_EQ(buy.size(), 1u) << err;

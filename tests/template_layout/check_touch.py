@@ -3,14 +3,19 @@
 camera finds it: the collider under the point with the highest depth (its widget's, or the
 highest below it), the later one on a tie.
 
-  inside  a pop-up under a screen-wide mask that closes it (a collider as large as the screen,
-          a button or a tap on it) keeps a tap inside its body: a tap at the centre of the body
-          (a sprite or texture beside the mask, smaller than the screen) meets something of the
-          pop-up, never the mask
+  inside  a pop-up under a screen-wide mask that closes it (a collider as large as the screen
+          with a button or listener, or one the code gives a tap: a bound field or a child it finds
+          by name, then UIEventListener::Get; a mask that starts hidden is shown by its code with
+          the pop-up) keeps a tap inside its body: its body is all it shows, now or when its code
+          shows it (pictures, labels, grids and their cells), and a tap on each of them and at
+          the middle of them all meets something of the pop-up, never the mask
+  through a dialog opened over the screen without a mask (a panel of its own that starts hidden,
+          its content on one body) takes a tap on its body: a tap on each of its widgets meets a
+          collider of its own, never what lies behind it
   shadow  the body's collider lies under the controls of its pop-up: a tap at a control meets
           that control (or what lies inside it), not a collider that only holds the finger
   covered a control of a pop-up under such a mask (a collider and a button or listener), shown
-          or shown later by its code, takes a tap at it: the mask lies below it
+          or shown later by its code, takes a tap at it: the mask (shown with it) lies below it
   follow  a widget the code resizes (SetDimensions, SetWidth, SetHeight) whose object carries a
           collider lets the collider follow it: autoResizeBoxCollider, or the code refits it
           (ResizeCollider) elsewhere than where the object comes alive, or sizes it only to the
@@ -159,9 +164,10 @@ def hit(popup, x, y, nodes=None):
     return best[1] if best else None
 
 
-def hit_with(popup, control, x, y):
-    """What a finger at (x, y) meets once control and the objects above it show."""
-    lineage = {control.path}
+def hit_with(popup, control, x, y, masks=()):
+    """What a finger at (x, y) meets once control and the objects above it show (and the masks
+    the code shows with the pop-up)."""
+    lineage = {control.path} | {m.path for m in masks}
     cur = control.path
     while '/' in cur:
         cur = cur.rsplit('/', 1)[0]
@@ -185,19 +191,73 @@ def ancestors(popup, n):
     return chain
 
 
-def is_mask(n):
+def is_mask(n, tapped=frozenset()):
+    """A collider as large as the screen that takes a tap: its template's button or listener, or
+    one the code gives it (a bound field or a child it finds by name, then UIEventListener::Get).
+    A tip drawn on such a collider itself (its content below it) closes on a tap anywhere: it
+    masks nothing of its parent."""
     r = n.collider()
-    if r is None or r[2] - r[0] < SCREEN[0] or r[3] - r[1] < SCREEN[1]:
+    if r is None or n.kids or r[2] - r[0] < SCREEN[0] or r[3] - r[1] < SCREEN[1]:
         return False
-    return bool(types(n.raw) & TAPPABLE)
+    return bool(types(n.raw) & TAPPABLE) or n.path in tapped or n.raw.get('name') in tapped
 
 
 def is_body(n):
-    if not types(n.raw) & BODY_TYPES or is_mask(n):
+    """What a pop-up shows its content on and may hold a finger with: a picture, or an invisible
+    widget sized like one."""
+    if not types(n.raw) & (BODY_TYPES | {'UIWidget'}) or types(n.raw) & TAPPABLE or is_mask(n):
         return False
     r = n.widget_rect()
     w, h = r[2] - r[0], r[3] - r[1]
     return w >= BODY_MIN[0] and h >= BODY_MIN[1] and (w < SCREEN[0] or h < SCREEN[1])
+
+
+def is_over(n):
+    """A dialog the code opens over the screen without a mask: a panel of its own (not a scroll
+    view's clip, not the page itself) that starts hidden and shows its content on one body."""
+    t = types(n.raw)
+    if 'UIPanel' not in t or 'UIScrollView' in t or not n.off or not n.path:
+        return False
+    nodes = [k for k in shown(n) if widget(k.raw) is not None]
+    for b in nodes:
+        if not is_body(b):
+            continue
+        r = b.widget_rect()
+        if all(r[0] - 40 <= x <= r[2] + 40 and r[1] - 40 <= y <= r[3] + 40
+               for x, y in ((lambda q: ((q[0] + q[2]) / 2, (q[1] + q[3]) / 2))(k.widget_rect()) for k in nodes)):
+            return True
+    return False
+
+
+def content(popup, masks, inner):
+    """The widgets a pop-up shows its content with, shown now or later by its code: every
+    picture, label and grid cell below it, not its masks nor what a pop-up inside it holds."""
+    out = [popup]
+
+    def walk(n):
+        for k in n.kids:
+            if k in masks or k in inner:
+                continue
+            out.append(k)
+            walk(k)
+    walk(popup)
+    return out
+
+
+def spots(popup, nodes):
+    """(node, x, y) a finger may put on each widget that is not a control, and the middle of all
+    of them: the extent of what the pop-up shows."""
+    got, box = [], None
+    for n in nodes:
+        if widget(n.raw) is None or types(n.raw) & TAPPABLE:
+            continue
+        r = n.widget_rect()
+        if r[2] - r[0] <= 0 or r[3] - r[1] <= 0 or (r[2] - r[0] >= SCREEN[0] and r[3] - r[1] >= SCREEN[1]):
+            continue
+        got.append((n, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2))
+        if n is popup or not any(a.off for a in (n,) + n.chain if a is not popup and a not in popup.chain):
+            box = r if box is None else (min(box[0], r[0]), min(box[1], r[1]), max(box[2], r[2]), max(box[3], r[3]))
+    return got, box
 
 
 def within(inner, outer):
@@ -209,32 +269,76 @@ def within(inner, outer):
     return outer == ''
 
 
-def judge_popups(rel, doc):
-    """Faults of kinds inside and shadow in one template."""
+def tapped_nodes(doc, drive, names):
+    """Paths of the nodes the code gives a tap (its bound fields), and the names it finds to."""
+    got = set(names)
+    for path, raw in cd.nodes(doc):
+        for c in comps(raw):
+            for jf in (drive.get(c.get('type')) or {}).get('tap', ()):
+                got.update(cd.refs((c.get('fields') or {}).get(jf)))
+    return got
+
+
+def chain_up(node, up=()):
+    node.chain = up
+    for k in node.kids:
+        chain_up(k, up + (node,))
+
+
+def report_spots(rel, popup, masks, body, kind, bad):
+    """One line a pop-up and mask: the first widget a finger meets the wrong thing on."""
+    found = []
+    for mask in dict.fromkeys(m for _, m in bad):
+        where = [n for n, m in bad if m is mask]
+        more = f' (and {len(where) - 1} more)' if len(where) > 1 else ''
+        name = where[0].path if where[0] is not popup or widget(popup.raw) else (popup.path or popup.raw.get('name', '')) + ' (its middle)'
+        found.append(f'{rel} | {kind}: {name}{more}' + (f' under {mask.path}' if mask is not None else ''))
+    return found
+
+
+def judge_popups(rel, doc, tapped=frozenset()):
+    """Faults of kinds inside, shadow, covered and through in one template."""
     found = []
     root = doc.get('root') if isinstance(doc, dict) else None
     if not isinstance(root, dict):
         return found
-    for popup in place(root, '').walk():
-        masks = [k for k in popup.kids if not k.off and is_mask(k)]
-        if not masks:
-            continue
-        bodies = [k for k in popup.kids if not k.off and is_body(k)]
-        for body in bodies:
-            r = body.widget_rect()
-            got = hit(popup, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2)
-            if got in masks:
-                found.append(f'{rel} | a tap inside a pop-up meets its mask: {body.path} under {got.path}')
+    top = place(root, '')
+    chain_up(top)
+    every = list(top.walk())
+    # A mask that starts hidden in a pop-up that starts hidden is shown by the code with it; one
+    # hidden under what shows already is the code's to show later, with whatever it covers then.
+    masks_of = {id(p): [k for k in p.kids if is_mask(k, tapped) and (not k.off or p.off)] for p in every}
+    popups = [p for p in every if masks_of[id(p)] or is_over(p)]
+    for popup in popups:
+        masks = masks_of[id(popup)]
+        inner = {p for p in popups if p is not popup and p.path.startswith(popup.path + '/' if popup.path else '')}
+        nodes = content(popup, set(masks), inner)
+        points, box = spots(popup, nodes)
+        # The middle of what it shows, when no widget of it tells already.
+        middle = [(popup, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)] if box else []
+        bad = []
+        for n, x, y in points + middle:
+            if n is popup and bad and (x, y) == middle[0][1:]:
+                break
+            got = hit_with(popup, n, x, y, masks)
+            if masks and got in masks:
+                bad.append((n, got))
+            elif not masks and got is None:
+                bad.append((n, None))
+        if masks:
+            found += report_spots(rel, popup, masks, box, 'a tap inside a pop-up meets its mask', bad)
+        else:
+            found += report_spots(rel, popup, masks, box, 'a tap on a pop-up goes through to what lies behind', bad)
         # A control of the pop-up (shown, or shown later by its code) takes the finger on it, not the mask.
         for n in popup.walk():
             if n is popup or n in masks or n.collider() is None or not types(n.raw) & TAPPABLE:
                 continue
             c = n.collider()
-            got = hit_with(popup, n, (c[0] + c[2]) / 2, (c[1] + c[3]) / 2)
+            got = hit_with(popup, n, (c[0] + c[2]) / 2, (c[1] + c[3]) / 2, masks)
             if got in masks:
                 found.append(f'{rel} | a control of a pop-up under its mask: {n.path} under {got.path}')
         # What holds a finger without taking it (a body's collider) must not lie over a control.
-        holders = [b for b in bodies if b.collider()]
+        holders = [b for b in nodes if is_body(b) and b.collider() and b.path not in tapped]
         if not holders:
             continue
         for n in shown(popup):
@@ -389,17 +493,28 @@ def read_answered(path):
     return out
 
 
+# A child the code looks up by name and then gives a tap: UIEventListener::Get on what it found.
+FOUND_TAPPED = re.compile(r'Find\w*\s*\((?:[^;()]|\([^;()]*\))*?"([\w/]+)"\s*\)(?:(?!;\s*\}\s*\n\s*\n)[^"]){0,300}?'
+                          r'UIEventListener::Get\s*\(')
+
+
+def found_tapped(code):
+    return {m.group(1).rsplit('/', 1)[-1] for texts in code.values() for t in set(texts)
+            for m in FOUND_TAPPED.finditer(t)}
+
+
 def judge(root, answered):
     fields, code = cd.read_code(os.path.join(root, 'src'))
     resized = resized_fields(fields, code)
     refitted = refitted_fields(fields, code)
+    drive, names = cd.driven(fields, code), found_tapped(code)
     found = []
     for path in cd.templates_of(root):
         doc = cd.load_json(path)
         if doc is None:
             continue
         rel = os.path.relpath(path, root)
-        for f in judge_popups(rel, doc):
+        for f in judge_popups(rel, doc, tapped_nodes(doc, drive, names)):
             mask = f.rsplit(' under ', 1)[-1]
             if 'meets its mask' in f and (rel, mask) in answered:
                 continue
@@ -434,7 +549,8 @@ def self_test():
     code = '''
 CORV_TYPE(Guide, engine::Behaviour, Field("Hole", &Guide::Hole), Field("Fitted", &Guide::Fitted),
           Field("Row", &Guide::Row), Field("Fixed", &Guide::Fixed), Field("Text", &Guide::Text),
-          Field("Lines", &Guide::Lines), Field("Tip", &Guide::Tip), Field("Added", &Guide::Added));
+          Field("Lines", &Guide::Lines), Field("Tip", &Guide::Tip), Field("Added", &Guide::Added),
+          Field("Shade", &Guide::Shade));
 void Guide::Show(int w, int h) {
     Hole->SetDimensions(w, h);
     Fixed->SetDimensions(40, 30);
@@ -456,6 +572,11 @@ void Guide::SetText(const std::string& t) {
     UITools::UpdateWidgetCollider(Tip);
     UITools::AddWidgetCollider(Added);
     UITools::UpdateWidgetCollider(Added);
+}
+void Guide::Open() {
+    if (Ref<engine::GameObject> mask = Extensions::FindChildByName(gameObject(), "CodeMask"))
+        UIEventListener::Get(mask)->onClick = [this](Ref<engine::GameObject>) { Close(); };
+    UIEventListener::Get(Shade)->onClick = [this](Ref<engine::GameObject>) { Close(); };
 }
 CORV_TYPE(GuideRow, engine::Behaviour, Field("Label", &GuideRow::Label));
 void GuideRow::SetData(int h) {
@@ -483,6 +604,40 @@ void GuideRow::SetData(int h) {
         # Answered: its Part closes it on any tap.
         anywhere = {'name': 'Anywhere', 'components': [], 'children': [
             sprite('Bg', 600, 400, 10), sprite('Mask', 1280, 720, 16, collider=True, button=True)]}
+        label = lambda name, w, h, depth, pos: {'name': name, 'position': pos, 'components': [
+            {'type': 'UILabel', 'fields': {'mWidth': w, 'mHeight': h, 'mDepth': depth}}]}
+        # A pop-up with no picture under its content: its labels and grid are its body.
+        labels = {'name': 'Labels', 'components': [], 'children': [
+            sprite('Mask', 1280, 720, 5, collider=True, button=True),
+            label('Title', 300, 30, 12, [0, 150, 0]), label('Cost', 300, 30, 12, [0, 60, 0]),
+            {'name': 'Grid', 'components': [{'type': 'UIGrid', 'fields': {}}], 'children': [
+                sprite('Cell', 80, 80, 12, pos=[-40, 0, 0])]},
+            sprite('Go', 160, 56, 8, pos=[0, -150, 0], collider=True, button=True)] +
+            ([{'name': 'Block', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 500, 'mHeight': 360, 'mDepth': 6}},
+                                               {'type': 'BoxCollider', 'fields': {'size': [500, 360, 0]}}]}]
+             if mended else [])}
+        # Masks that take their tap from the code: a child found by name, a bound field.
+        coded = {'name': 'Coded', 'components': [], 'children': [
+            sprite('CodeMask', 1280, 720, 5, collider=True), sprite('Bg', 600, 400, 10, collider=mended)]}
+        bound = {'name': 'Bound', 'components': [], 'children': [
+            {'name': 'Shade', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 1280, 'mHeight': 720}},
+                                             {'type': 'BoxCollider', 'fields': {'size': [1280, 720, 1]}}]},
+            sprite('Bg', 600, 400, 1, collider=mended)]}
+        # A dialog over the screen with no mask: a tap on its body must not reach the page behind.
+        dialog = {'name': 'Dialog', 'active': False, 'components': [{'type': 'UIPanel', 'fields': {'mDepth': 170}}],
+                  'children': [sprite('Bg', 560, 280, 1, collider=mended),
+                               label('Text', 500, 100, 3, [0, 30, 0]),
+                               sprite('Agree', 160, 48, 4, pos=[100, -100, 0], collider=True, button=True)]}
+        # A window its code shows later over the picker's screen-wide close area.
+        later = {'name': 'Later', 'components': [], 'children': [
+            sprite('Close', 1280, 720, 1, collider=True, button=True),
+            dict(sprite('Window', 260, 150, 3, collider=mended), active=False,
+                 children=[label('Name', 220, 30, 4, [0, 45, 0])])]}
+        # A mask the code shows with its pop-up, over the pop-up's own close button.
+        shown_later = {'name': 'Att', 'active': False, 'components': [], 'children': [
+            dict(sprite('BgObj', 1280, 720, 30 if not mended else 5, collider=True, button=True), active=False),
+            sprite('Frame', 600, 400, 10, collider=True),
+            sprite('Close', 50, 50, 15, pos=[260, 180, 0], collider=True, button=True)]}
         cells = [{'name': 'Cell0', 'components': [{'type': 'GuiBagItem', 'fields': {}}, {'type': 'BoxCollider'}]},
                  {'name': 'Cell1', 'components': [{'type': 'GuiBagItem', 'fields': {}}] +
                   ([{'type': 'BoxCollider'}] if mended else [])},
@@ -523,8 +678,10 @@ void GuideRow::SetData(int h) {
             'Hole': {'ref': 'Hole', 'component': 'UIWidget'}, 'Fitted': {'ref': 'Fitted', 'component': 'UIWidget'},
             'Row': {'ref': 'Row', 'component': 'UILabel'}, 'Fixed': {'ref': 'Fixed', 'component': 'UIWidget'},
             'Text': {'ref': 'Text', 'component': 'UILabel'}, 'Lines': [{'ref': 'Line0', 'component': 'UILabel'}],
-            'Tip': {'ref': 'Tip'}, 'Added': {'ref': 'Added', 'component': 'UILabel'}}}],
-            'children': [popup, other, covered, anywhere] + cells + guide + refit + offset}}
+            'Tip': {'ref': 'Tip'}, 'Added': {'ref': 'Added', 'component': 'UILabel'},
+            'Shade': {'ref': 'Bound/Shade'}}}],
+            'children': [popup, other, covered, anywhere, labels, coded, bound, dialog, later, shown_later] +
+            cells + guide + refit + offset}}
 
     t = 'src/game/ui/Pad_Test.json'
     answered = {(t, 'Anywhere/Mask')}
@@ -534,6 +691,13 @@ void GuideRow::SetData(int h) {
         f'{t} | a tap inside a pop-up meets its mask: Covered/Bg under Covered/Mask',
         f'{t} | a control of a pop-up under its mask: Covered/Close under Covered/Mask',
         f'{t} | a control of a pop-up under its mask: Covered/Full/Take under Covered/Mask',
+        f'{t} | a tap inside a pop-up meets its mask: Labels/Title (and 2 more) under Labels/Mask',
+        f'{t} | a tap inside a pop-up meets its mask: Coded/Bg under Coded/CodeMask',
+        f'{t} | a tap inside a pop-up meets its mask: Bound/Bg under Bound/Shade',
+        f'{t} | a tap on a pop-up goes through to what lies behind: Dialog/Bg (and 1 more)',
+        f'{t} | a tap inside a pop-up meets its mask: Later/Window (and 1 more) under Later/Close',
+        f'{t} | a tap inside a pop-up meets its mask: Att/Frame under Att/BgObj',
+        f'{t} | a control of a pop-up under its mask: Att/Close under Att/BgObj',
         f'{t} | an item cell without a collider: Cell1',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Hole -> Hole',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Row -> Row',

@@ -3,6 +3,7 @@
 // button), and with it up a finger beside it reaches nothing of the main screen or the world:
 // "ui letthrough" finds no control behind it, the main screen's controls lie under its mask
 // ("ui aim"), and taps beside it open no panel, walk no hero and send the stand-in nothing.
+// A finger on a tip's body, where it shows its text, keeps it up and reaches nothing behind.
 // Each tip shows what it can fill (its title, a caption on every button, no raw key, no
 // placeholder) and closes by its own control.
 #include <gtest/gtest.h>
@@ -47,11 +48,12 @@ struct Case {
     bool tapBesideCloses;  // a tap beside it closes it (its mask takes the tap outside)
     const char* over;      // a control of the panel it lies over; none: it lies over the main screen
     const char* once;      // a caption the tip shows exactly once
+    const char* body = nullptr;  // a spot on its text ("at X Y"), no control there: a finger on it keeps the tip up
 };
 
 const Case kCases[] = {
     {"ToolChangePk", "tap \"UI Root/Pad_MainGUI/Group0/HeadInfo/PkBtn\"\n",
-     "tap \"UI Root/ToolTipsManager/ToolChangePk/BtnClose\"\n", "和平模式", false, nullptr, ""},
+     "tap \"UI Root/ToolTipsManager/ToolChangePk/BtnClose\"\n", "和平模式", false, nullptr, "", "at 640 550"},
     {"ToolBuyGold", "tap \"UI Root/Pad_MainGUI/TitleShow/Gold\"\n",
      "tap \"UI Root/ToolTipsManager/ToolBuyGold/Bg/CloseBtn\"\n", "", false, nullptr, ""},
     {"ToolBuyTip",
@@ -62,11 +64,11 @@ const Case kCases[] = {
     {"ToolDialogTip",
      "ui open ShowPad_SystemSet\nwait frames 10\ntap \"UI Root/Pad_SystemSet/SettingPanel/ChangeRoleBtn\"\n",
      "tap \"UI Root/ToolTipsManager/ToolDialogTip/Buttons/Cancel\"\nwait frames 4\ntap \"UI Root/Pad_SystemSet/BtnClose\"\n", "",
-     false, "UI Root/Pad_SystemSet/BtnClose", "取消"},
+     false, "UI Root/Pad_SystemSet/BtnClose", "取消", "at 640 475"},
     {"ToolTipItem",
      "tap \"UI Root/Pad_MainGUI/Group3/UpAllApp/Grid/App25_Bag\"\nwait frames 20\n"
      "tap \"UI Root/Pad_Bag/BagPage/BagScroll/Items/0\"\n",
-     "tap \"UI Root/Pad_Bag/BtnClose\"\n", "小还丹", true, "UI Root/Pad_Bag/BtnClose", "购买"},
+     "tap \"UI Root/Pad_Bag/BtnClose\"\n", "小还丹", true, "UI Root/Pad_Bag/BtnClose", "购买", "at 680 605"},
 };
 
 // The controls a finger beside the tip would take without it.
@@ -101,7 +103,10 @@ protected:
         for (const Case& c : kCases) {
             const std::string path = std::string(kTips) + c.tip;
             text += std::string("log case ") + c.tip + "\n" + c.open + "wait until object \"" + path +
-                    "\" timeout 10\nwait frames 6\ndump\nui letthrough \"" + path + "\"\n";
+                    "\" timeout 10\nwait frames 6\n";
+            // A finger on its body, where it shows its content: the tip stays (the dump below).
+            if (c.body) text += std::string("tap ") + c.body + "\nwait frames 6\n";
+            text += "dump\nui letthrough \"" + path + "\"\n";
             for (const std::string& b : Behind(c)) text += "ui aim \"" + b + "\"\n";
             text += std::string("log beside ") + c.tip + "\n";
             for (const char* t : kBeside) text += std::string(t) + "\nwait frames 3\n";
