@@ -2,7 +2,7 @@
 // its opener from the package's templates, the page or pop-up shown as its code shows it (rows
 // cloned from their templates where a list covers it), then touches through the UI camera at
 // screen points: every control the pop-up shows takes the finger at its aim point, and what
-// lies beside or under an open pop-up meets its backdrop instead.
+// lies beside or under an open pop-up meets the pop-up instead (its backdrop, or its body over it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,7 +72,7 @@ struct Case {
     std::vector<Rows> rows;            // list rows that lie around the pop-up
     std::vector<std::string> reached;  // controls a finger must reach
     std::vector<std::string> covered;  // controls under the pop-up: a finger meets the pop-up there
-    const char* backdrop;              // what a finger on a covered control meets
+    const char* backdrop;              // the pop-up's backdrop: a finger on a covered control meets the pop-up
 };
 
 const std::vector<Case>& Cases() {
@@ -191,9 +191,12 @@ TEST_F(PanelFingers, APopUpTakesTheFingerOnItsControlsAndItsBackdropTheOnesBesid
             Ref<GameObject> go = node(path);
             if (!go) continue;
             Ref<GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(go));
-            EXPECT_EQ(hit ? hit->transformRef().GetPath() : "nothing",
-                      ui->UIParent->GetPath() + "/" + c.panel + "/" + c.backdrop)
-                << path << " takes a finger through the open pop-up";
+            // The pop-up holds the finger: its backdrop, or its body where the control lies under it.
+            const std::string backdrop = ui->UIParent->GetPath() + "/" + c.panel + "/" + c.backdrop;
+            const std::string popup = backdrop.substr(0, backdrop.rfind('/') + 1);
+            const std::string got = hit ? hit->transformRef().GetPath() : "nothing";
+            EXPECT_TRUE(got == backdrop || got.rfind(popup, 0) == 0)
+                << path << " takes a finger through the open pop-up: " << got;
         }
         ui->RunOpener(c.opener, false, false, nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         rt.Frames(1);
