@@ -277,7 +277,14 @@ struct RebuildScratch {
 // A spare draw call with room for `widgets` widgets if there is one, else the roomiest; a new
 // one when none is spare.
 std::shared_ptr<UIDrawCall> TakeDrawCall(RebuildScratch& x, size_t widgets) {
-    if (x.spare.empty()) return std::make_shared<UIDrawCall>();
+    if (x.spare.empty()) {
+        // A new call comes with room for a large batch, so that a batch growing later (a
+        // widget shown in play joining its material's run) reuses a spare without growing it.
+        constexpr size_t kFirstRoom = 256;
+        auto dc = std::make_shared<UIDrawCall>();
+        dc->widgets.reserve(std::max(widgets, kFirstRoom));
+        return dc;
+    }
     size_t best = 0;
     for (size_t i = 0; i < x.spare.size(); ++i) {
         const size_t room = x.spare[i]->widgets.capacity();

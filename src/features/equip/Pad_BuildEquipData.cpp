@@ -55,7 +55,13 @@ void PopTip(const char* group, const char* key) {
 }  // namespace
 
 Pad_BuildEquipData::Pad_BuildEquipData(std::string padName, std::string padMemu)
-    : PadData_base(std::move(padName), std::move(padMemu)), _strong(std::make_shared<StrongEquip>()) {}
+    : PadData_base(std::move(padName), std::move(padMemu)), _strong(std::make_shared<StrongEquip>()) {
+    // Room for a slot's gem text and holes up front: the red-dot pass runs in play and must not
+    // grow them the first time a slot with more holes comes by.
+    _inlayBeset.reserve(256);
+    _inlayTexts.reserve(16);
+    _inlayGems.reserve(16);
+}
 
 Pad_BuildEquipData::~Pad_BuildEquipData() = default;
 
